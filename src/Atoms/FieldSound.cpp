@@ -1,0 +1,37 @@
+#include "Atoms/FieldSound.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Media/AudioSource.h"
+#include "Engine/Settings/PlayerPrefs.h"
+
+void FieldSound::Awake() {
+  if (instance == nullptr) instance = this;
+  for (const char* key : keys) {
+    auto* source = gameObject()->AddComponent<Engine::AudioSource>();
+    source->clip = key;
+    source->playOnAwake = false;
+    sources_[key] = source;
+  }
+}
+
+void FieldSound::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+Engine::AudioSource* FieldSound::Source(const std::string& key) {
+  if (instance == nullptr) return nullptr;
+  auto it = instance->sources_.find(key);
+  return it != instance->sources_.end() ? it->second : nullptr;
+}
+
+void FieldSound::Play(const std::string& key) {
+  const bool effectsOn = !Engine::PlayerPrefs::HasKey("music") || Engine::PlayerPrefs::GetInt("music") != 0;
+  if (!effectsOn) return;
+  if (Engine::AudioSource* source = Source(key)) source->Play();
+}
+
+void FieldSound::Stop(const std::string& key) {
+  if (Engine::AudioSource* source = Source(key)) source->Stop();
+}
+
+void FieldSound::ResetStatics() { instance = nullptr; }

@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "Engine/Core/Component.h"
+
+namespace Engine {
+class AudioSource;
+}
+
+// The main field's sound effects, one audio source per key, played only while sound effects
+// are on (settings key "music" missing or not 0). Reached statically by the field's code.
+class FieldSound : public Engine::Component {
+ public:
+  static inline FieldSound* instance = nullptr;
+
+  // Every key the field plays.
+  static constexpr const char* keys[] = {"atomborn", "tapButton", "chosencell", "corefuse",
+                                         "newatom",  "menuopen",  "button"};
+
+  // Restarts the key's source from the beginning; silent while sound effects are off.
+  static void Play(const std::string& key);
+  // Stops the key's source whatever the switch.
+  static void Stop(const std::string& key);
+  // The key's source (nullptr when unknown or no player exists).
+  static Engine::AudioSource* Source(const std::string& key);
+
+  static void ResetStatics();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::map<std::string, Engine::AudioSource*> sources_;
+};

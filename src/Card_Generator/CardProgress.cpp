@@ -1,0 +1,27 @@
+#include "Card_Generator/CardProgress.h"
+
+#include "Card_Generator/TotalCardBonus.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/MnPr.h"
+#include "Sciens/Researh/DataBaseResearh.h"
+
+void CardProgress::StartBlock() {
+  if (discount_StartGenAntimater == 0) discount_StartGenAntimater = 1;
+  if (startGen_Drawing_Cost <= 0) startGen_Drawing_Cost = 1;
+}
+
+void CardProgress::DrawingBox() {
+  const LnObj& hub = *LnObj::sin;
+  const DataBaseResearh* research = DataBaseResearh::instance ? DataBaseResearh::instance : hub.dataBaseResearh;
+  const int fromResearch = research ? research->more_Drawing_Inc * research->more_Drawing_lvl : 0;
+  const int fromCards = hub.cardBonus ? static_cast<int>(hub.cardBonus->drawing_5Atom_11) : 0;
+  box_FiveLvl = fromCards + fromResearch + 5;
+}
+
+void CardProgress::FiveAtomPack() {
+  LnObj& hub = *LnObj::sin;
+  const int a = (hub.mnPr->maxAtomsLVL + 1) / 5;
+  if (a <= drawingGets_lvl) return;
+  hub.CardInc(static_cast<float>(box_FiveLvl * (a - drawingGets_lvl)));
+  drawingGets_lvl = a;
+}

@@ -1,0 +1,40 @@
+#include "Sciens/Researh/DataBaseResearh.h"
+
+#include <algorithm>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Settings/PlayerPrefs.h"
+#include "Main_Singlton/OpenClosePanels.h"
+
+void DataBaseResearh::StartBlock() {
+  scienseResearched = true;
+  cardGeneratorOpen = true;
+  if (!instance) instance = this;
+  if (!Engine::PlayerPrefs::HasKey("SVM")) {
+    antimaterMining_lvl = antimaterOffline_lvl = autoMerges_lvl = moreKnowledge_lvl = offlineKnowledge_lvl = 0;
+    slotUp_lvl = reactor_lvl = reactorEcxo_lvl = neitrino_lvl = studySpeed_lvl = carriage_lvl = 0;
+    antimaterCollider_lvl = particleQuaColl_lvl = 0;
+    firstMedal_lvl = secondMedal_lvl = thirdMedal_lvl = fourthMedal_lvl = 0;
+    compLine_Profit_lvl = compLine_Prestige_lvl = compLine_Offline_lvl = disc_StartGeneratorCard_lvl = 0;
+  }
+
+  reactor_Inc_Arr.assign(201, 0.0f);
+  CalcValueProfit(reactor_Inc_Arr, reactor_BlockLimit, reactor_BlockIcn);
+  antimaterCollider_Inc_Arr.assign(81, 0);
+  CalcValueProfit(antimaterCollider_Inc_Arr, antimaterCollide_BlockLimit, antimaterCollide_BlockIcn);
+
+  slotUp_lvl = std::min(slotUp_lvl, static_cast<int>(slotUp_Inc_Arr.size()));
+  const int last = static_cast<int>(reactorEcxo_Inc_Arr.size()) - 1;
+  maxExzoInReactor = reactorEcxo_Inc_Arr[static_cast<size_t>(std::clamp(reactorEcxo_lvl, 0, last))];
+  OpenCollider();
+}
+
+bool DataBaseResearh::CheckMaxExzoToReaxtor(int uranRodLvl) {
+  if (uranRodLvl < maxExzoInReactor - 1) return false;
+  if (OpenClosePanels::instance) OpenClosePanels::instance->OpenMaxExzoInfoPanel();
+  return true;
+}
+
+void DataBaseResearh::OpenCollider() {
+  if (colliderCanvas) colliderCanvas->SetActive(colliderResearchOpen);
+}
