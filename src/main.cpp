@@ -1,1 +1,47 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Scenes/GameSession.h"
+
+namespace {
+
+void Usage() {
+  std::printf(
+      "usage: nucleon [--headless] [--seconds N] [--data-dir PATH]\n"
+      "  --headless      run without a window and sound, printing the running state\n"
+      "  --seconds N     play N seconds of game time as fast as possible, then stop\n"
+      "  --data-dir PATH keep the saved game, settings and log in PATH\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SessionOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--headless") {
+      // The only mode until the window exists.
+    } else if (arg == "--seconds" && i + 1 < argc) {
+      char* end = nullptr;
+      options.seconds = std::strtod(argv[++i], &end);
+      if (*end != '\0' || options.seconds < 0) {
+        std::fprintf(stderr, "nucleon: --seconds needs a number of seconds, not '%s'\n", argv[i]);
+        return 2;
+      }
+      // Long runs take bigger steps: the creation timer and the tick stay exact per frame.
+      options.frameStep = options.seconds > 3600 ? 0.25 : 1.0 / 60.0;
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      options.dataDir = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else {
+      std::fprintf(stderr, "nucleon: unknown option '%s'\n", arg.c_str());
+      Usage();
+      return 2;
+    }
+  }
+  return RunHeadless(options);
+}

@@ -98,18 +98,18 @@ inline LargeNum::LargeNum(double num) {
 
 // ---- arithmetic ------------------------------------------------------------------------------
 
+// Alignment: the mantissa of the operand with the smaller exponent is divided by
+// 10^min(d, 19). Written as selects rather than three branches; with equal exponents the
+// divisor is 1, which changes nothing, so the results are those of the plain branches.
 inline LargeNum operator+(LargeNum a, LargeNum b) {
   int64_t d = static_cast<int64_t>(a.poW) - b.poW;
-  float am = a.vaL;
-  float bm = b.vaL;
-  int64_t e = a.poW;
-  if (d > 0) {
-    bm = bm / LargeNum::alignPow[d < 19 ? d : 19];
-  } else if (d < 0) {
-    am = am / LargeNum::alignPow[-d < 19 ? -d : 19];
-    e = b.poW;
-  }
-  float m = am + bm;
+  bool aFirst = d >= 0;
+  int64_t shift = aFirst ? d : -d;
+  float divisor = LargeNum::alignPow[shift < 19 ? shift : 19];
+  float big = aFirst ? a.vaL : b.vaL;
+  float small = (aFirst ? b.vaL : a.vaL) / divisor;
+  int64_t e = aFirst ? a.poW : b.poW;
+  float m = big + small;
   if (std::isfinite(m)) {
     while (m > 10.0f) {
       m = m / 10.0f;
@@ -121,15 +121,13 @@ inline LargeNum operator+(LargeNum a, LargeNum b) {
 
 inline LargeNum operator-(LargeNum a, LargeNum b) {
   int64_t d = static_cast<int64_t>(a.poW) - b.poW;
-  float am = a.vaL;
-  float bm = b.vaL;
-  int64_t e = a.poW;
-  if (d > 0) {
-    bm = bm / LargeNum::alignPow[d < 19 ? d : 19];
-  } else if (d < 0) {
-    am = am / LargeNum::alignPow[-d < 19 ? -d : 19];
-    e = b.poW;
-  }
+  bool aFirst = d >= 0;
+  int64_t shift = aFirst ? d : -d;
+  float divisor = LargeNum::alignPow[shift < 19 ? shift : 19];
+  float shifted = (aFirst ? b.vaL : a.vaL) / divisor;
+  float am = aFirst ? a.vaL : shifted;
+  float bm = aFirst ? shifted : b.vaL;
+  int64_t e = aFirst ? a.poW : b.poW;
   float m = am - bm;
   if (m == 0.0f) return {0.0f, 0};
   // infinities and NaN fail the test, so the loop ends for every mantissa

@@ -20,6 +20,7 @@
 #include "Main_Singlton/DataBase.h"
 #include "Main_Singlton/GamePlatform.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/Loader.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/Save.h"
@@ -42,6 +43,7 @@
 #include "Sciens/Researh/DataBaseResearh.h"
 
 void ResetGameStatics() {
+  Loader::ResetStatics();
   // Backbone.
   LnObj::ResetStatics();
   MnPr::ResetStatics();

@@ -12,6 +12,16 @@ class Canvas : public Component {
  public:
   static constexpr float referenceWidth = 1080.0f;
   static constexpr float referenceHeight = 1920.0f;
+  // Canvas units per world unit at the reference height (the main camera shows height / 200
+  // world units above and below its centre).
+  static constexpr float unitsPerWorldUnit = 100.0f;
+
+  // Screen-space canvases place their objects by rect; a world-space canvas places every object
+  // at its transform's world position as the main camera sees it, sized by its rect in canvas
+  // units (unitsPerWorldUnit of them to a world unit). The main field lives in world space,
+  // because slots and the dragged copy are measured in world units.
+  enum class RenderMode { ScreenSpaceCamera, WorldSpace };
+  RenderMode renderMode = RenderMode::ScreenSpaceCamera;
 
   Camera* worldCamera = nullptr;
   int sortingOrder = 0;

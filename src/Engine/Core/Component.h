@@ -66,9 +66,18 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update(float deltaTime) { (void)deltaTime; }
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate(float deltaTime) { (void)deltaTime; }
+  // The frame callbacks a component does not override mark it, the first time the scene calls
+  // them, so that the scene skips it from then on (most components have no per-frame work).
+  // An override must not call these base versions.
+  virtual void Update(float deltaTime) {
+    (void)deltaTime;
+    noUpdate_ = true;
+  }
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
+  virtual void LateUpdate(float deltaTime) {
+    (void)deltaTime;
+    noLateUpdate_ = true;
+  }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -91,6 +100,9 @@ class Component {
   bool destroyCalled_ = false;  // OnDestroy delivered (or skipped for a never-awoken one)
   int routineCount_ = 0;        // running routines started on it
   int invokeCount_ = 0;         // pending invokes
+  bool noUpdate_ = false;
+  bool noFixedUpdate_ = false;
+  bool noLateUpdate_ = false;
 };
 
 }  // namespace Engine

@@ -127,6 +127,7 @@ void Scene::Attach(GameObject* object, Component* c) {
   c->seq_ = nextSeq_++;
   c->registryIndex_ = registry_.size();
   registry_.push_back(c);
+  frameListsDirty_ = true;
   unstarted_.push_back(c);
   unstartedDirty_ = true;
   if (begun_) {
@@ -266,10 +267,15 @@ void Scene::RunFixedSteps(double gameDelta) {
     Time::time = Time::fixedTime;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
-    const std::size_t n = registry_.size();
+    if (frameListsDirty_) RebuildFrameLists();
+    const std::size_t n = fixedList_.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Component* c = registry_[i];
-      if (c && c->started_ && !c->finalized_ && c->isActiveAndEnabled()) c->FixedUpdate();
+      Component* c = fixedList_[i];
+      if (c->noFixedUpdate_) {
+        frameListsDirty_ = true;
+      } else if (c->started_ && !c->finalized_ && c->isActiveAndEnabled()) {
+        c->FixedUpdate();
+      }
     }
   }
   Time::inFixedTimeStep = false;
@@ -278,19 +284,46 @@ void Scene::RunFixedSteps(double gameDelta) {
 }
 
 void Scene::RunUpdates(float dt) {
-  const std::size_t n = registry_.size();
+  if (frameListsDirty_) RebuildFrameLists();
+  const std::size_t n = updateList_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (c && c->started_ && !c->finalized_ && c->isActiveAndEnabled()) c->Update(dt);
+    Component* c = updateList_[i];
+    if (c->noUpdate_) {
+      frameListsDirty_ = true;
+    } else if (c->started_ && !c->finalized_ && c->isActiveAndEnabled()) {
+      c->Update(dt);
+    }
   }
 }
 
 void Scene::RunLateUpdates(float dt) {
-  const std::size_t n = registry_.size();
+  if (frameListsDirty_) RebuildFrameLists();
+  const std::size_t n = lateList_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
-    if (c && c->started_ && !c->finalized_ && c->isActiveAndEnabled()) c->LateUpdate(dt);
+    Component* c = lateList_[i];
+    if (c->noLateUpdate_) {
+      frameListsDirty_ = true;
+    } else if (c->started_ && !c->finalized_ && c->isActiveAndEnabled()) {
+      c->LateUpdate(dt);
+    }
   }
+}
+
+// Per-callback lists in build order, without the components that have no such callback: most
+// components never need a frame callback, and the loops run every frame (fixed ones several
+// times). Rebuilt only when components come or go, or one turned out to have no callback.
+// Components are freed only at the end of a frame (or with the scene), after these loops.
+void Scene::RebuildFrameLists() {
+  updateList_.clear();
+  fixedList_.clear();
+  lateList_.clear();
+  for (Component* c : registry_) {
+    if (!c) continue;
+    if (!c->noUpdate_) updateList_.push_back(c);
+    if (!c->noFixedUpdate_) fixedList_.push_back(c);
+    if (!c->noLateUpdate_) lateList_.push_back(c);
+  }
+  frameListsDirty_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -553,6 +586,7 @@ void Scene::DestroyNow(GameObject* object) {
     });
     for (const auto& c : n->components_) {
       registry_[c->registryIndex_] = nullptr;
+      frameListsDirty_ = true;
       ++freedInRegistry_;
       if (!c->started_) std::erase(unstarted_, c.get());
     }
@@ -581,6 +615,7 @@ void Scene::DestroyComponentNow(Component* c) {
   ForgetComponent(c);
   std::erase_if(pendingDestroys_, [c](const PendingDestroy& p) { return p.component == c; });
   registry_[c->registryIndex_] = nullptr;
+  frameListsDirty_ = true;
   ++freedInRegistry_;
   if (!c->started_) std::erase(unstarted_, c);
   auto& list = c->gameObject_->components_;

@@ -135,6 +135,7 @@ class Scene {
   void RunInvokes();
   void RunRoutines();
   void RunLateUpdates(float dt);
+  void RebuildFrameLists();
   void RunDestroys(bool all);
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* c);
@@ -147,6 +148,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> registry_;  // build order; nullptr where freed
+  std::vector<Component*> updateList_, fixedList_, lateList_;
+  bool frameListsDirty_ = true;
   std::size_t freedInRegistry_ = 0;
   std::vector<Component*> unstarted_;
   bool unstartedDirty_ = false;

@@ -135,6 +135,12 @@ bool Animator::FireEvents(float from, float to, bool includeStart) {
 }
 
 void Animator::Update(float deltaTime) {
+  // Without states or transitions there is nothing to step but the clock of the current state.
+  if (transitions_.empty() && states_.empty() && !pendingEnterEvents_) {
+    const float advance = deltaTime * speed;
+    if (advance > 0.0f && std::isfinite(advance)) stateTime_ += advance;
+    return;
+  }
   for (const Transition& t : transitions_) {
     if ((t.from.empty() || t.from == currentState_) && triggers_.count(t.trigger)) {
       triggers_.erase(t.trigger);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Core/Camera.h"
 #include "Engine/Core/Canvas.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
@@ -58,11 +59,33 @@ RectUtility::Placement RectUtility::RootPlacement(const GameObject& root) {
   p.pivot = {0.5f, 0.5f};
   p.pivotPosition = {0.0f, 0.0f};
   p.scale = {1.0f, 1.0f};
+  const Canvas* canvas = root.GetComponent<Canvas>();
+  if (canvas && canvas->renderMode == Canvas::RenderMode::WorldSpace) {
+    const Camera* cam = canvas->worldCamera ? canvas->worldCamera : Camera::main();
+    const float ortho = cam && cam->orthographicSize > 0.0f ? cam->orthographicSize
+                                                            : Canvas::referenceHeight / (2.0f * Canvas::unitsPerWorldUnit);
+    p.worldScale = p.size.y / (2.0f * ortho);
+    if (cam && cam->gameObject()) {
+      const Vector3 c = cam->gameObject()->WorldPosition();
+      p.worldOrigin = {c.x, c.y};
+    }
+  }
   return p;
 }
 
 RectUtility::Placement RectUtility::ChildPlacement(const Placement& parent, const GameObject& child) {
   const RectTransform& rt = child.rect;
+  if (parent.worldScale > 0.0f) {
+    Placement p;
+    p.worldScale = parent.worldScale;
+    p.worldOrigin = parent.worldOrigin;
+    p.size = rt.sizeDelta;
+    p.pivot = rt.pivot;
+    const Vector3 w = child.WorldPosition();
+    p.pivotPosition = {(w.x - parent.worldOrigin.x) * parent.worldScale, (w.y - parent.worldOrigin.y) * parent.worldScale};
+    p.scale = {parent.scale.x * child.transform.localScale.x, parent.scale.y * child.transform.localScale.y};
+    return p;
+  }
   // Parent's rect in its local space (origin at its pivot).
   Vector2 parentMin{-parent.size.x * parent.pivot.x, -parent.size.y * parent.pivot.y};
   Vector2 anchorMinPt{parentMin.x + parent.size.x * rt.anchorMin.x, parentMin.y + parent.size.y * rt.anchorMin.y};

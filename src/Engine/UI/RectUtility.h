@@ -16,7 +16,10 @@ class GameObject;
 //   size       = anchor box size + sizeDelta;
 //   pivot at   = the anchor box point at the object's pivot + anchoredPosition;
 // then the object's localScale (x, y) scales it and everything below it around that pivot.
-// transform.localPosition and rotation play no part in UI placement.
+// transform.localPosition and rotation play no part in UI placement, except below a world-space
+// canvas: there an object's pivot sits at its world position as the main camera sees it (the
+// camera at the canvas centre, the canvas height spanning the camera's view) and its size is its
+// sizeDelta; anchors play no part.
 class RectUtility {
  public:
   // Where an object sits: canvas point of its pivot, its unscaled size, its pivot and the
@@ -26,6 +29,10 @@ class RectUtility {
     Vector2 size;
     Vector2 pivot;
     Vector2 scale{1.0f, 1.0f};
+    // Canvas units per world unit when the root is a world-space canvas, else 0: objects below
+    // such a root sit at their transform's world position, sized by sizeDelta.
+    float worldScale = 0.0f;
+    Vector2 worldOrigin;  // the main camera's position, at the canvas centre
 
     // The rect in canvas space (normalised when a scale is negative).
     Rect rect() const;

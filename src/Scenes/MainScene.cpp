@@ -1,0 +1,346 @@
+#include "Scenes/MainScene.h"
+
+#include <string>
+
+#include "Achive/Achivement.h"
+#include "Atoms/AllSlots.h"
+#include "Atoms/Atom.h"
+#include "Atoms/AtomCreater.h"
+#include "Atoms/Corefuser.h"
+#include "Atoms/FakeObj.h"
+#include "Atoms/FieldSound.h"
+#include "Atoms/MergeAnim.h"
+#include "Atoms/Slot.h"
+#include "Card_Generator/CardProgress.h"
+#include "Card_Generator/TotalCardBonus.h"
+#include "Collider/AllTraps.h"
+#include "Collider/DataBaseCollider.h"
+#include "ComputerLocation/AllLines.h"
+#include "ComputerLocation/ComputerLineProgress.h"
+#include "ComputerLocation/DataBaseComputer.h"
+#include "Engine/Core/Camera.h"
+#include "Engine/Core/Canvas.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Media/Animator.h"
+#include "Engine/Media/ParticleSystem.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Language/Language.h"
+#include "Main_Singlton/DataBase.h"
+#include "Main_Singlton/GamePlatform.h"
+#include "Main_Singlton/InfoTexts.h"
+#include "Main_Singlton/Little/AntimaterInfoPanel.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/Loader.h"
+#include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/OpenClosePanels.h"
+#include "Main_Singlton/Save.h"
+#include "Medals/DataMedals.h"
+#include "Medals/MedalManag.h"
+#include "Mini_Game/MiniGameManager.h"
+#include "OnlineControl/BonusForOnlinePoints.h"
+#include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
+#include "Scenes/GameStatics.h"
+#include "Sciens/AI/AI.h"
+#include "Sciens/AllScienist.h"
+#include "Sciens/DataBaseSciens.h"
+#include "Sciens/OpenCloseSciensPanels.h"
+#include "Sciens/Researh/DataBaseResearh.h"
+#include "Upgrade/UpForReward.h"
+#include "Upgrade/UpgForAntimater.h"
+#include "Upgrade/UpgradeMoney.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+struct Builder {
+  Engine::Scene& scene;
+
+  template <class T>
+  T* Manager(GameObject* parent, const char* name) {
+    return scene.CreateObject(name, parent)->AddComponent<T>();
+  }
+
+  // A UI object placed by anchors in its parent's rect (canvas units).
+  GameObject* Ui(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->rect.anchorMin = o->rect.anchorMax = anchor;
+    o->rect.anchoredPosition = pos;
+    o->rect.sizeDelta = size;
+    return o;
+  }
+
+  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color = {}) {
+    auto* img = o->AddComponent<Engine::Image>();
+    img->sprite = sprite;
+    img->color = color;
+    return img;
+  }
+
+  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
+                      int fontSize, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
+                      Color color = {}) {
+    auto* t = Ui(parent, name, anchor, pos, size)->AddComponent<Engine::Text>();
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+  }
+
+  // A child of a world-space object, offset in world units; sized in canvas units.
+  GameObject* WorldChild(GameObject* parent, const std::string& name, Engine::Vector3 offset, Vector2 size) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->transform.localPosition = offset;
+    o->rect.sizeDelta = size;
+    return o;
+  }
+};
+
+const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
+const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
+const Color kAccent{0.55f, 0.85f, 1.0f, 1.0f};
+
+}  // namespace
+
+MainScene MainScene::Build(Engine::Scene& scene) {
+  RegisterGameStatics();
+  Builder b{scene};
+  MainScene out;
+
+  GameObject* camObj = scene.CreateObject("Main Camera");
+  camObj->tag = "MainCamera";
+  out.camera = camObj->AddComponent<Engine::Camera>();
+  // The reference layout shows 19.2 world units from top to bottom, 100 canvas units each.
+  out.camera->orthographicSize = Engine::Canvas::referenceHeight / (2.0f * Engine::Canvas::unitsPerWorldUnit);
+  out.camera->backgroundColor = Color{0.05f, 0.06f, 0.12f, 1.0f};
+
+  // Managers, one object each, under one root.
+  GameObject* managers = scene.CreateObject("Managers");
+  LnObj* hub = b.Manager<LnObj>(managers, "LnObj");
+  out.hub = hub;
+  hub->mnPr = b.Manager<MnPr>(managers, "MnPr");
+  hub->openClosePanels = b.Manager<OpenClosePanels>(managers, "OpenClosePanels");
+  hub->openCloseSciens = b.Manager<OpenCloseSciensPanels>(managers, "OpenCloseSciensPanels");
+  hub->dataBase = b.Manager<DataBase>(managers, "DataBase");
+  hub->dataBaseSciens = b.Manager<DataBaseSciens>(managers, "DataBaseSciens");
+  hub->dataBaseResearh = b.Manager<DataBaseResearh>(managers, "DataBaseResearh");
+  hub->dataBaseCollider = b.Manager<DataBaseCollider>(managers, "DataBaseCollider");
+  hub->dataMedals = b.Manager<DataMedals>(managers, "DataMedals");
+  hub->dataComputerLine = b.Manager<DataBaseComputer>(managers, "DataBaseComputer");
+  hub->infoTxt = b.Manager<InfoTexts>(managers, "InfoTexts");
+  hub->upgradeMoney = b.Manager<UpgradeMoney>(managers, "UpgradeMoney");
+  hub->upgForAntimater = b.Manager<UpgForAntimater>(managers, "UpgForAntimater");
+  hub->save = b.Manager<Save>(managers, "Save");
+  hub->achivement = b.Manager<Achivement>(managers, "Achivement");
+  hub->allScienist = b.Manager<AllScienist>(managers, "AllScienist");
+  hub->ai = b.Manager<AI>(managers, "AI");
+  hub->allTraps = b.Manager<AllTraps>(managers, "AllTraps");
+  hub->medalManag = b.Manager<MedalManag>(managers, "MedalManag");
+  hub->computerLinePr = b.Manager<ComputerLineProgress>(managers, "ComputerLineProgress");
+  hub->allLines = b.Manager<AllLines>(managers, "AllLines");
+  hub->language = b.Manager<Language>(managers, "Language");
+  hub->upForReward = b.Manager<UpForReward>(managers, "UpForReward");
+  hub->gamePlatform = b.Manager<GamePlatform>(managers, "GamePlatform");
+  hub->cardProgress = b.Manager<CardProgress>(managers, "CardProgress");
+  hub->cardBonus = b.Manager<TotalCardBonus>(managers, "TotalCardBonus");
+  hub->onlineBonus = b.Manager<BonusForOnlinePoints>(managers, "BonusForOnlinePoints");
+  hub->openCloseOnline = b.Manager<OpenClose_OnlineFirst_Panel>(managers, "OpenClose_OnlineFirst_Panel");
+  hub->antimaterInfoPanel = b.Manager<AntimaterInfoPanel>(managers, "AntimaterInfoPanel");
+  b.Manager<MiniGameManager>(managers, "MiniGameManager");
+  b.Manager<FieldSound>(managers, "Sounds");
+
+  // The panel layer's blocking panels exist before their screens do, so the switchboard's checks
+  // read a real (hidden) object.
+  GameObject* panels = scene.CreateObject("Panels");
+  OpenClosePanels* ocp = hub->openClosePanels;
+  ocp->gamerewiev = scene.CreateObject("gamerewiev", panels);
+  ocp->newAtomInfoPanel = scene.CreateObject("newAtomInfoPanel", panels);
+  ocp->offlinePanel = scene.CreateObject("offlinePanel", panels);
+  for (GameObject* p : {ocp->gamerewiev, ocp->newAtomInfoPanel, ocp->offlinePanel}) p->SetActive(false);
+
+  // The main field: a world-space canvas, since slots and the dragged copy are measured in
+  // world units.
+  out.fieldCanvas = scene.CreateObject("Field");
+  auto* fieldCanvas = out.fieldCanvas->AddComponent<Engine::Canvas>();
+  fieldCanvas->renderMode = Engine::Canvas::RenderMode::WorldSpace;
+  fieldCanvas->worldCamera = out.camera;
+  fieldCanvas->matchWidthOrHeight = 1.0f;
+
+  GameObject* slotsObj = scene.CreateObject("AllSlots", out.fieldCanvas);
+  slotsObj->transform.localPosition = {0.0f, -0.7f, 0.0f};
+  hub->allSlots = slotsObj->AddComponent<AllSlots>();
+  const float disc = 2.0f * discRadius * Engine::Canvas::unitsPerWorldUnit;
+  const float cell = slotSpacing * Engine::Canvas::unitsPerWorldUnit;
+  const int rows = slotCount / columns;
+  for (int i = 0; i < slotCount; ++i) {
+    GameObject* so = scene.CreateObject("Slot" + std::to_string(i), slotsObj);
+    const int col = i % columns;
+    const int row = i / columns;
+    so->transform.localPosition = {(static_cast<float>(col) - (columns - 1) / 2.0f) * slotSpacing,
+                                   ((rows - 1) / 2.0f - static_cast<float>(row)) * slotSpacing, 0.0f};
+    so->rect.sizeDelta = {cell - 10.0f, cell - 10.0f};
+    b.Img(so, "slot_bg", Color{1.0f, 1.0f, 1.0f, 0.06f});
+    Slot* s = so->AddComponent<Slot>();
+    auto* press = so->AddComponent<Engine::Button>();
+    press->onClick.AddListener(s, [s] { s->PressSlot(); });
+
+    // Slot-bonus bars along the bottom edge of the cell.
+    for (int k = 0; k < 3; ++k) {
+      GameObject* bar = b.WorldChild(so, "SlotBonus" + std::to_string(k),
+                                     {(static_cast<float>(k) - 1.0f) * 0.7f, -1.1f, 0.0f}, {60.0f, 10.0f});
+      Engine::Image* img = b.Img(bar, "slot_bonus_bar", kAccent);
+      img->type = Engine::Image::ImageType::Filled;
+      img->fillMethod = Engine::Image::FillMethod::Horizontal;
+      img->raycastTarget = false;
+      (k == 0 ? s->progBarImg : k == 1 ? s->progBarImg1 : s->progBarImg2) = img;
+    }
+    s->fakeSlotUp_Obj = b.WorldChild(so, "SlotUp", {0.0f, 0.0f, 0.0f}, {cell, cell});
+    b.Img(s->fakeSlotUp_Obj, "slot_up_glow", Color{1.0f, 1.0f, 1.0f, 0.25f})->raycastTarget = false;
+    s->fakeSlotUp_Obj->SetActive(false);
+
+    GameObject* ao = b.WorldChild(so, "Atom", {0.0f, 0.0f, 0.0f}, {disc, disc});
+    Atom* a = ao->AddComponent<Atom>();
+    a->atomImge = b.Img(ao, "atom_cycle_00");
+    a->atomImge->raycastTarget = false;
+    a->atomImgeLattice = b.WorldChild(ao, "Lattice", {0.0f, 0.0f, 0.0f}, {disc, disc});
+    b.Img(a->atomImgeLattice, "atom_lattice", Color{1.0f, 1.0f, 1.0f, 0.35f})->raycastTarget = false;
+    a->shineImge = b.Img(b.WorldChild(ao, "Shine", {-0.25f, 0.3f, 0.0f}, {disc * 0.45f, disc * 0.3f}), "atom_shine",
+                         Color{1.0f, 1.0f, 1.0f, 0.55f});
+    a->shineImge->raycastTarget = false;
+    auto text = [&](GameObject* parent, const char* name, Engine::Vector3 at, Vector2 size, int font) {
+      auto* t = b.WorldChild(parent, name, at, size)->AddComponent<Engine::Text>();
+      t->fontSize = font;
+      t->raycastTarget = false;
+      return t;
+    };
+    a->atomTxt = text(ao, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f}, 64);
+    a->numTXT = text(ao, "Number", {-0.55f, 0.6f, 0.0f}, {80.0f, 40.0f}, 28);
+    a->profitTXT = text(ao, "Profit", {0.0f, -0.5f, 0.0f}, {disc, 40.0f}, 26);
+    a->profitTXT->color = kDim;
+    a->conturImg = b.WorldChild(ao, "Contour", {0.0f, 0.0f, 0.0f}, {disc + 24.0f, disc + 24.0f});
+    b.Img(a->conturImg, "atom_contour", kAccent)->raycastTarget = false;
+    // The name label sits inside the contour, so hiding the contour hides the label too.
+    a->conturForTextImg = b.WorldChild(a->conturImg, "NameFrame", {0.0f, 1.15f, 0.0f}, {300.0f, 54.0f});
+    b.Img(a->conturForTextImg, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f})->raycastTarget = false;
+    a->atomChosenNameTxt = text(a->conturForTextImg, "Name", {0.0f, 0.0f, 0.0f}, {300.0f, 54.0f}, 30);
+    a->conturImg->SetActive(false);
+    a->sameObjImg = b.WorldChild(ao, "Same", {0.6f, 0.6f, 0.0f}, {40.0f, 40.0f});
+    b.Img(a->sameObjImg, "atom_same_marker", kAccent)->raycastTarget = false;
+    a->sameObjImg->SetActive(false);
+    a->profirEffect = b.WorldChild(ao, "ProfitEffect", {0.0f, 0.0f, 0.0f}, {disc, disc});
+    b.Img(a->profirEffect, "atom_glow", Color{1.0f, 1.0f, 0.8f, 0.5f})->raycastTarget = false;
+    s->atom = a;
+
+    MergeAnim* m = so->AddComponent<MergeAnim>();
+    m->mergeAnim = so->AddComponent<Engine::Animator>();
+    s->mergeAnim = m;
+    out.slots.push_back(s);
+  }
+
+  // The dragged copy follows the finger in world units.
+  GameObject* fakeObj = scene.CreateObject("FakeObj", out.fieldCanvas);
+  fakeObj->rect.sizeDelta = {disc, disc};
+  FakeObj* fake = fakeObj->AddComponent<FakeObj>();
+  fake->fakeDragOdj = fakeObj;
+  fake->fakeImg = b.Img(fakeObj, "atom_cycle_00");
+  fake->fakeImg->raycastTarget = false;
+  fake->fakeImg->SetEnabled(false);
+  {
+    auto* t = b.WorldChild(fakeObj, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f})->AddComponent<Engine::Text>();
+    t->fontSize = 64;
+    t->raycastTarget = false;
+    fake->fakeTxt = t;
+  }
+  fake->glow = b.Img(b.WorldChild(fakeObj, "Glow", {0.0f, 0.0f, 0.0f}, {disc * 1.4f, disc * 1.4f}), "atom_glow",
+                     Color{1.0f, 1.0f, 1.0f, 0.5f});
+  fake->glow->raycastTarget = false;
+  fake->atomNameGO = b.WorldChild(fakeObj, "Name", {0.0f, 1.2f, 0.0f}, {320.0f, 54.0f});
+  b.Img(fake->atomNameGO, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f})->raycastTarget = false;
+  fake->atomNameTr = fake->atomNameGO->AddComponent<Engine::Text>();
+  fake->atomNameTr->fontSize = 30;
+  fake->atomNameTr->raycastTarget = false;
+  fake->atomNameGO->SetActive(false);
+  hub->fakeObj = fake;
+
+  // The HUD: a screen-space canvas over the field.
+  out.hudCanvas = scene.CreateObject("HUD");
+  auto* hud = out.hudCanvas->AddComponent<Engine::Canvas>();
+  hud->worldCamera = out.camera;
+  hud->sortingOrder = 10;
+  hud->matchWidthOrHeight = 1.0f;
+  InfoTexts* info = hub->infoTxt;
+  const Vector2 top{0.5f, 1.0f};
+  const Vector2 bottom{0.5f, 0.0f};
+  GameObject* header = b.Ui(out.hudCanvas, "Header", top, {0.0f, -150.0f}, {1040.0f, 260.0f});
+  b.Img(header, "panel_header", Color{0.10f, 0.12f, 0.22f, 0.85f})->raycastTarget = false;
+  b.Img(b.Ui(header, "EnergyIcon", {0.5f, 0.5f}, {-420.0f, 40.0f}, {90.0f, 90.0f}), "icon_energy", kAccent)
+      ->raycastTarget = false;
+  info->scoreNowTxt = b.Label(header, "Energy", {0.5f, 0.5f}, {40.0f, 40.0f}, {820.0f, 110.0f}, 84,
+                              Engine::TextAnchor::MiddleLeft, kInk);
+  info->moneySpeed = b.Label(header, "EnergyPerSecond", {0.5f, 0.5f}, {40.0f, -45.0f}, {820.0f, 60.0f}, 44,
+                             Engine::TextAnchor::MiddleLeft, kDim);
+  b.Img(b.Ui(header, "AntimatterIcon", {0.5f, 0.5f}, {-420.0f, -95.0f}, {50.0f, 50.0f}), "icon_antimatter",
+        Color{0.85f, 0.55f, 1.0f, 1.0f})
+      ->raycastTarget = false;
+  info->antimaterNowTxt = b.Label(header, "Antimatter", {0.5f, 0.5f}, {-160.0f, -95.0f}, {440.0f, 50.0f}, 36,
+                                  Engine::TextAnchor::MiddleLeft, kDim);
+  info->antimaterSpeedTxt = b.Label(header, "AntimatterPerSecond", {0.5f, 0.5f}, {260.0f, -95.0f}, {400.0f, 50.0f},
+                                    32, Engine::TextAnchor::MiddleLeft, kDim);
+
+  // The creation button with its timer fill and glow, the tap counter beside it.
+  GameObject* createObj = b.Ui(out.hudCanvas, "CreateButton", bottom, {0.0f, 180.0f}, {240.0f, 240.0f});
+  Engine::Image* createImg = b.Img(createObj, "button_create", Color{0.20f, 0.45f, 0.85f, 1.0f});
+  out.createButton = createObj->AddComponent<Engine::Button>();
+  out.createButton->targetGraphic = createImg;
+  GameObject* glowObj = b.Ui(createObj, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
+  Engine::Image* glow = b.Img(glowObj, "button_glow", Color{0.6f, 0.85f, 1.0f, 0.8f});
+  glow->raycastTarget = false;
+  GameObject* fillObj = b.Ui(createObj, "Timer", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 240.0f});
+  Engine::Image* fill = b.Img(fillObj, "creation_fill", Color{0.55f, 0.85f, 1.0f, 0.9f});
+  fill->type = Engine::Image::ImageType::Filled;
+  fill->fillMethod = Engine::Image::FillMethod::Radial360;
+  fill->fillOrigin = Engine::Image::Origin360Top;
+  fill->raycastTarget = false;
+  b.Img(b.Ui(createObj, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}), "icon_atom", kInk)->raycastTarget =
+      false;
+  info->tapsTxt = b.Label(out.hudCanvas, "Taps", bottom, {-300.0f, 180.0f}, {240.0f, 80.0f}, 40,
+                          Engine::TextAnchor::MiddleCenter, kDim);
+
+  // The auto-merge switch with its charge count.
+  GameObject* autoObj = b.Ui(out.hudCanvas, "AutoMergeButton", bottom, {330.0f, 180.0f}, {170.0f, 170.0f});
+  Engine::Image* autoImg = b.Img(autoObj, "button_auto_merge", Color{0.25f, 0.30f, 0.55f, 1.0f});
+  out.autoMergeButton = autoObj->AddComponent<Engine::Button>();
+  out.autoMergeButton->targetGraphic = autoImg;
+  info->autoMergingTxt = b.Label(autoObj, "Charges", {0.5f, 0.0f}, {0.0f, -30.0f}, {200.0f, 50.0f}, 34,
+                                 Engine::TextAnchor::MiddleCenter, kInk);
+  Engine::Text* chosenName = b.Label(out.hudCanvas, "ChosenName", bottom, {0.0f, 360.0f}, {700.0f, 60.0f}, 40,
+                                     Engine::TextAnchor::MiddleCenter, kInk);
+
+  // Creation and merging share one object.
+  GameObject* fuserObj = scene.CreateObject("Corefuser", managers);
+  AtomCreater* creater = fuserObj->AddComponent<AtomCreater>();
+  Corefuser* fuser = fuserObj->AddComponent<Corefuser>();
+  creater->fillingImage = fill;
+  creater->tapButtonGlow = glow;
+  creater->tapBttn = out.createButton;
+  out.createButton->onClick.AddListener(creater, [creater] { creater->TapsCreator(); });
+  fuser->allSlots = hub->allSlots;
+  fuser->atomNameChoosenText = chosenName;
+  GameObject* psObj = scene.CreateObject("MergeParticles", out.fieldCanvas);
+  fuser->mergePS = psObj->AddComponent<Engine::ParticleSystem>();
+  fuser->mergePS->playOnAwake = false;
+  out.autoMergeButton->onClick.AddListener(fuser, [fuser] { fuser->StartAutoMerging(); });
+  hub->atomCreater = creater;
+  hub->corefuser = fuser;
+
+  // Built last: its creation stage finds every other manager created.
+  Loader* loader = b.Manager<Loader>(managers, "Loader");
+  loader->linkObject = hub;
+  return out;
+}
