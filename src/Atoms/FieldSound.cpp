@@ -19,9 +19,15 @@ void FieldSound::OnDestroy() {
 }
 
 Engine::AudioSource* FieldSound::Source(const std::string& key) {
-  if (instance == nullptr) return nullptr;
+  if (instance == nullptr || key.empty()) return nullptr;
   auto it = instance->sources_.find(key);
-  return it != instance->sources_.end() ? it->second : nullptr;
+  if (it != instance->sources_.end()) return it->second;
+  // Keys beyond the field's own get their source on first use.
+  auto* source = instance->gameObject()->AddComponent<Engine::AudioSource>();
+  source->clip = key;
+  source->playOnAwake = false;
+  instance->sources_[key] = source;
+  return source;
 }
 
 void FieldSound::Play(const std::string& key) {

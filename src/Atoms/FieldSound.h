@@ -14,7 +14,7 @@ class FieldSound : public Engine::Component {
  public:
   static inline FieldSound* instance = nullptr;
 
-  // Every key the field plays.
+  // The field's own keys, made at start; any other key gets its source when first played.
   static constexpr const char* keys[] = {"atomborn", "tapButton", "chosencell", "corefuse",
                                          "newatom",  "menuopen",  "button"};
 
@@ -22,7 +22,7 @@ class FieldSound : public Engine::Component {
   static void Play(const std::string& key);
   // Stops the key's source whatever the switch.
   static void Stop(const std::string& key);
-  // The key's source (nullptr when unknown or no player exists).
+  // The key's source, made on first use (nullptr when no player exists).
   static Engine::AudioSource* Source(const std::string& key);
 
   static void ResetStatics();

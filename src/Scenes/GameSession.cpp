@@ -42,7 +42,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     clock = std::make_shared<Engine::SystemClock>();
   }
   scene_ = std::make_unique<Engine::Scene>(clock);
-  MainScene::Build(*scene_);
+  main_ = MainScene::Build(*scene_);
   scene_->Begin();
 }
 

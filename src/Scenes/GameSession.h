@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Scene.h"
+#include "Scenes/MainScene.h"
 
 struct SessionOptions {
   // Negative: run on the system clock until asked to stop. Otherwise game seconds to play on a
@@ -23,6 +24,7 @@ class GameSession {
   ~GameSession();
 
   Engine::Scene& scene() { return *scene_; }
+  const MainScene& main() const { return main_; }
   // One frame; on the manual clock it first moves time on by one frame step.
   void Frame();
   double GameSeconds() const;
@@ -36,6 +38,7 @@ class GameSession {
   SessionOptions options_;
   std::shared_ptr<Engine::ManualClock> manual_;
   std::unique_ptr<Engine::Scene> scene_;
+  MainScene main_;
   bool quit_ = false;
 };
 

@@ -1,0 +1,72 @@
+// The main field's hot paths: one second of a full field, the profit recalculation and a whole
+// day of headless play.
+#include <benchmark/benchmark.h>
+
+#include "Atoms/AllSlots.h"
+#include "Atoms/Atom.h"
+#include "Atoms/AtomCreater.h"
+#include "Engine/Core/Random.h"
+#include "Engine/UI/Button.h"
+#include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/MnPr.h"
+#include "Math-Text-UI/Calc.h"
+#include "Scenes/GameSession.h"
+
+namespace {
+
+SessionOptions Options(double frameStep) {
+  SessionOptions o;
+  o.seconds = 0;
+  o.memoryStore = true;
+  o.frameStep = frameStep;
+  return o;
+}
+
+void FillField(int firstLevel) {
+  int level = firstLevel;
+  for (Atom* a : LnObj::sin->allSlots->atoms) a->AtomData(level++);
+  LnObj::sin->atomCreater->CheckFillingSlots();
+  EventMaster::moneySpeed_event.Raise();
+}
+
+// Everything one second of a full field costs: every atom pays its profit (with the energy text),
+// the per-second handlers run, and the energy per second is recomputed.
+void BM_FullFieldTick(benchmark::State& state) {
+  GameSession s(Options(1.0 / 60.0));
+  s.Frame();
+  FillField(300);
+  for (auto _ : state) {
+    EventMaster::timerMain_Event.Raise();
+    EventMaster::moneySpeed_event.Raise();
+  }
+  benchmark::DoNotOptimize(LnObj::sin->mnPr->enegry_scoreNow);
+}
+BENCHMARK(BM_FullFieldTick)->Unit(benchmark::kMicrosecond);
+
+void BM_AppointNewProfitAtoms(benchmark::State& state) {
+  GameSession s(Options(1.0 / 60.0));
+  s.Frame();
+  FillField(300);
+  for (auto _ : state) Calc::AppointNewProfit_Atoms(LnObj::sin->allSlots->atoms);
+  benchmark::DoNotOptimize(LnObj::sin->mnPr->moneySpeed);
+}
+BENCHMARK(BM_AppointNewProfitAtoms)->Unit(benchmark::kMicrosecond);
+
+// One day of game time with the creation timer running and auto-merge on, as the headless run
+// plays it (frames of 0.25 s).
+void BM_HeadlessDay(benchmark::State& state) {
+  for (auto _ : state) {
+    Engine::Random::InitState(1);
+    GameSession s(Options(0.25));
+    s.Frame();
+    LnObj::sin->mnPr->autoMerging = 1000000;
+    s.main().autoMergeButton->Press();
+    for (int i = 0; i < 86400 * 4; ++i) s.Frame();
+    benchmark::DoNotOptimize(LnObj::sin->mnPr->maxAtomsLVL);
+    state.counters["max_level"] = LnObj::sin->mnPr->maxAtomsLVL;
+  }
+}
+BENCHMARK(BM_HeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
