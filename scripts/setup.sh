@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev libimgui-dev
-  libfontconfig-dev fonts-dejavu-core fonts-noto-cjk
+  libfontconfig-dev libfreetype-dev libstb-dev fonts-dejavu-core fonts-noto-cjk
+  xvfb xauth
 )
 
 missing=()

@@ -25,6 +25,8 @@ namespace {
 template <class T>
 int LevelOf(int& lvl, const std::vector<T>& table, AchBlock* block) {
   const int n = static_cast<int>(table.size());
+  // A level below the table (a damaged stored value) reads as the first threshold.
+  if (lvl < 0) return 0;
   if (lvl < n) return lvl;
   if (block) block->BlockFilling();
   return n - 1;

@@ -38,8 +38,13 @@ namespace {
 // An online bonus factor counts only from 1 up (below 1 the line has not started).
 float OnlineFactor(float multiplier) { return multiplier >= 1.0f ? multiplier : 1.0f; }
 
+// A track's threshold at its level; a finished track (level past its table) keeps comparing with
+// its last threshold instead of reading past the table.
 template <class T>
-const T& Entry(const std::vector<T>& table, int index) {
+T Entry(const std::vector<T>& table, int index) {
+  if (table.empty()) return T{};
+  if (index < 0) index = 0;
+  if (static_cast<size_t>(index) >= table.size()) index = static_cast<int>(table.size()) - 1;
   return table[static_cast<size_t>(index)];
 }
 

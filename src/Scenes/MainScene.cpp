@@ -213,28 +213,29 @@ MainScene MainScene::Build(Engine::Scene& scene) {
     a->shineImge = b.Img(b.WorldChild(ao, "Shine", {-0.25f, 0.3f, 0.0f}, {disc * 0.45f, disc * 0.3f}), "atom_shine",
                          Color{1.0f, 1.0f, 1.0f, 0.55f});
     a->shineImge->raycastTarget = false;
-    auto text = [&](GameObject* parent, const char* name, Engine::Vector3 at, Vector2 size, int font) {
+    auto text = [&](GameObject* parent, const char* name, Engine::Vector3 at, Vector2 size, int font, Color color) {
       auto* t = b.WorldChild(parent, name, at, size)->AddComponent<Engine::Text>();
       t->fontSize = font;
+      t->alignment = Engine::TextAnchor::MiddleCenter;
+      t->color = color;
       t->raycastTarget = false;
       return t;
     };
-    a->atomTxt = text(ao, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f}, 64);
-    a->numTXT = text(ao, "Number", {-0.55f, 0.6f, 0.0f}, {80.0f, 40.0f}, 28);
-    a->profitTXT = text(ao, "Profit", {0.0f, -0.5f, 0.0f}, {disc, 40.0f}, 26);
-    a->profitTXT->color = kDim;
+    a->atomTxt = text(ao, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f}, 64, kInk);
+    a->numTXT = text(ao, "Number", {-0.55f, 0.6f, 0.0f}, {80.0f, 40.0f}, 28, kInk);
+    // The profit is shown with the atom's profit effect, so an empty slot shows none.
+    a->profirEffect = b.WorldChild(ao, "ProfitEffect", {0.0f, 0.0f, 0.0f}, {disc, disc});
+    a->profitTXT = text(a->profirEffect, "Profit", {0.0f, -0.5f, 0.0f}, {disc, 40.0f}, 26, kDim);
     a->conturImg = b.WorldChild(ao, "Contour", {0.0f, 0.0f, 0.0f}, {disc + 24.0f, disc + 24.0f});
     b.Img(a->conturImg, "atom_contour", kAccent)->raycastTarget = false;
     // The name label sits inside the contour, so hiding the contour hides the label too.
     a->conturForTextImg = b.WorldChild(a->conturImg, "NameFrame", {0.0f, 1.15f, 0.0f}, {300.0f, 54.0f});
     b.Img(a->conturForTextImg, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f})->raycastTarget = false;
-    a->atomChosenNameTxt = text(a->conturForTextImg, "Name", {0.0f, 0.0f, 0.0f}, {300.0f, 54.0f}, 30);
+    a->atomChosenNameTxt = text(a->conturForTextImg, "Name", {0.0f, 0.0f, 0.0f}, {300.0f, 54.0f}, 30, kInk);
     a->conturImg->SetActive(false);
     a->sameObjImg = b.WorldChild(ao, "Same", {0.6f, 0.6f, 0.0f}, {40.0f, 40.0f});
     b.Img(a->sameObjImg, "atom_same_marker", kAccent)->raycastTarget = false;
     a->sameObjImg->SetActive(false);
-    a->profirEffect = b.WorldChild(ao, "ProfitEffect", {0.0f, 0.0f, 0.0f}, {disc, disc});
-    b.Img(a->profirEffect, "atom_glow", Color{1.0f, 1.0f, 0.8f, 0.5f})->raycastTarget = false;
     s->atom = a;
 
     MergeAnim* m = so->AddComponent<MergeAnim>();
@@ -254,16 +255,19 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   {
     auto* t = b.WorldChild(fakeObj, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f})->AddComponent<Engine::Text>();
     t->fontSize = 64;
+    t->alignment = Engine::TextAnchor::MiddleCenter;
     t->raycastTarget = false;
     fake->fakeTxt = t;
   }
   fake->glow = b.Img(b.WorldChild(fakeObj, "Glow", {0.0f, 0.0f, 0.0f}, {disc * 1.4f, disc * 1.4f}), "atom_glow",
                      Color{1.0f, 1.0f, 1.0f, 0.5f});
   fake->glow->raycastTarget = false;
+  fake->glow->SetEnabled(false);
   fake->atomNameGO = b.WorldChild(fakeObj, "Name", {0.0f, 1.2f, 0.0f}, {320.0f, 54.0f});
   b.Img(fake->atomNameGO, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f})->raycastTarget = false;
   fake->atomNameTr = fake->atomNameGO->AddComponent<Engine::Text>();
   fake->atomNameTr->fontSize = 30;
+  fake->atomNameTr->alignment = Engine::TextAnchor::MiddleCenter;
   fake->atomNameTr->raycastTarget = false;
   fake->atomNameGO->SetActive(false);
   hub->fakeObj = fake;
@@ -334,7 +338,13 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   fuser->atomNameChoosenText = chosenName;
   GameObject* psObj = scene.CreateObject("MergeParticles", out.fieldCanvas);
   fuser->mergePS = psObj->AddComponent<Engine::ParticleSystem>();
+  // One short burst per merge.
   fuser->mergePS->playOnAwake = false;
+  fuser->mergePS->loop = false;
+  fuser->mergePS->duration = 0.3f;
+  fuser->mergePS->startLifetime = 0.5f;
+  fuser->mergePS->emission.rateOverTime = 0.0f;
+  fuser->mergePS->emission.burstCount = 16;
   out.autoMergeButton->onClick.AddListener(fuser, [fuser] { fuser->StartAutoMerging(); });
   hub->atomCreater = creater;
   hub->corefuser = fuser;

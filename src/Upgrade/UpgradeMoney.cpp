@@ -1,10 +1,20 @@
 #include "Upgrade/UpgradeMoney.h"
 
+#include <string>
+
+#include "Atoms/AllSlots.h"
+#include "Atoms/FieldSound.h"
+#include "Card_Generator/CardProgress.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Debug.h"
 #include "Engine/Settings/PlayerPrefs.h"
+#include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/Little/AtomCreateNowIMG.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/Calc.h"
+#include "Upgrade/UpManager.h"
+#include "Upgrade/UpgradeBlock.h"
 
 namespace {
 
@@ -12,6 +22,8 @@ bool Affordable(const std::vector<LargeNum>& costs, int lvl, LargeNum energy) {
   const int top = static_cast<int>(costs.size()) - 1;
   return lvl >= 0 && lvl < top && costs[static_cast<size_t>(lvl)] <= energy;
 }
+
+LargeNum Energy() { return LnObj::sin->mnPr->enegry_scoreNow; }
 
 }  // namespace
 
@@ -62,8 +74,183 @@ void UpgradeMoney::StartBlock() {
   }
 }
 
+// ---- buying ------------------------------------------------------------------------------------
+
+bool UpgradeMoney::BuyOne(const std::vector<LargeNum>& costs, int& lvl) {
+  // The buttons are off at the top, but a call from elsewhere must not index past the table.
+  if (lvl < 0 || lvl >= TopLevel(costs)) return false;
+  const LargeNum price = costs[static_cast<size_t>(lvl)];
+  if (!(Energy() >= price)) {
+    FieldSound::Play("noresourse");
+    return false;
+  }
+  FieldSound::Play("upparams");
+  ++lvl;
+  LnObj::sin->Score_Inc_Minus(price);
+  return true;
+}
+
+bool UpgradeMoney::BuyCounted(const std::vector<LargeNum>& costs, UpgradeBlock* row, int& lvl, int& bought) {
+  if (!row) return false;
+  const int count = row->maxLvlToUp;
+  // A row that found nothing affordable keeps a count of 0: buying "no levels" spends nothing.
+  if (count <= 0) return false;
+  // A count worked out before the level changed may reach past the top.
+  if (lvl < 0 || lvl + count > TopLevel(costs)) return false;
+  if (!(Energy() >= row->maxLvlToUp_COST)) return false;
+  FieldSound::Play("upparams");
+  lvl += count;
+  bought = count;
+  LnObj::sin->Score_Inc_Minus(row->maxLvlToUp_COST);
+  return true;
+}
+
+void UpgradeMoney::UpgradeThermoSintez() {
+  MnPr& mn = *LnObj::sin->mnPr;
+  if (!BuyOne(thermoSintezCostArrayUP_Lv, mn.atomLvlNow)) return;
+  AfterCreationLevel(true);
+}
+
+void UpgradeMoney::UpgradeSpeedCreate() {
+  if (!BuyOne(createSpeedCostArrayUP_Lv, createSpeedUP_Lv)) return;
+  AfterCreationTime();
+  RefreshPanel();
+  RedrawCreationTime();
+}
+
+void UpgradeMoney::UpgradeTwoAtoms() {
+  if (!BuyOne(twoAtomsChanceCostArrayUP_Lv, twoAtomsChanceUP_Lv)) return;
+  LnObj::sin->mnPr->chanceTwoCreate += twoAtomsChanceIncrease_coef;
+  RefreshPanel();
+  RedrawTwoAtoms();
+}
+
+void UpgradeMoney::UpgradeAtomPlus() {
+  if (!BuyOne(atomPlusOneLvlCostArrayUP_Lv, atomPlusOneLvlUP_Lv)) return;
+  LnObj::sin->mnPr->chanceCreatLvlPlusAtom += atomPlusOneLvlIncrease_coef;
+  RefreshPanel();
+  RedrawAtomPlus();
+}
+
+void UpgradeMoney::UpgradeThermoSintez_MAX() {
+  MnPr& mn = *LnObj::sin->mnPr;
+  int bought = 0;
+  if (!BuyCounted(thermoSintezCostArrayUP_Lv, upManager ? upManager->thermoSintezUpBL : nullptr, mn.atomLvlNow,
+                  bought))
+    return;
+  AfterCreationLevel(true);
+}
+
+void UpgradeMoney::UpgradeSpeedCreate_MAX() {
+  int bought = 0;
+  if (!BuyCounted(createSpeedCostArrayUP_Lv, upManager ? upManager->creaeTimeUpBL : nullptr, createSpeedUP_Lv,
+                  bought))
+    return;
+  AfterCreationTime();
+  RefreshPanel();
+  RedrawCreationTime();
+}
+
+void UpgradeMoney::UpgradeTwoAtoms_MAX() {
+  int bought = 0;
+  if (!BuyCounted(twoAtomsChanceCostArrayUP_Lv, upManager ? upManager->twoAtomsUpBL : nullptr, twoAtomsChanceUP_Lv,
+                  bought))
+    return;
+  LnObj::sin->mnPr->chanceTwoCreate += bought * twoAtomsChanceIncrease_coef;
+  RefreshPanel();
+  RedrawTwoAtoms();
+}
+
+void UpgradeMoney::UpgradeAtomPlus_MAX() {
+  int bought = 0;
+  if (!BuyCounted(atomPlusOneLvlCostArrayUP_Lv, upManager ? upManager->plusAtomsUpBL : nullptr,
+                  atomPlusOneLvlUP_Lv, bought))
+    return;
+  LnObj::sin->mnPr->chanceCreatLvlPlusAtom += bought * atomPlusOneLvlIncrease_coef;
+  RefreshPanel();
+  RedrawAtomPlus();
+}
+
+void UpgradeMoney::UpAll() {
+  const MnPr& mn = *LnObj::sin->mnPr;
+  if (mn.atomLvlNow < TopLevel(thermoSintezCostArrayUP_Lv)) UpgradeThermoSintez_MAX();
+  if (createSpeedUP_Lv < TopLevel(createSpeedCostArrayUP_Lv)) UpgradeSpeedCreate_MAX();
+  if (twoAtomsChanceUP_Lv < TopLevel(twoAtomsChanceCostArrayUP_Lv)) UpgradeTwoAtoms_MAX();
+  if (atomPlusOneLvlUP_Lv < TopLevel(atomPlusOneLvlCostArrayUP_Lv)) UpgradeAtomPlus_MAX();
+}
+
+void UpgradeMoney::UpgradeThermoSintez(int lvlUp) {
+  if (lvlUp <= 0) return;
+  MnPr& mn = *LnObj::sin->mnPr;
+  const int top = TopLevel(thermoSintezCostArrayUP_Lv);
+  FieldSound::Play("upparams");
+  if (mn.atomLvlNow + lvlUp > top) {
+    Engine::Debug::LogWarning("UpgradeThermoSintez: raise by " + std::to_string(lvlUp) + " from " +
+                              std::to_string(mn.atomLvlNow) + " stops at the top level " + std::to_string(top));
+    mn.atomLvlNow = top;
+  } else {
+    mn.atomLvlNow += lvlUp;
+  }
+  AfterCreationLevel(false);
+  CheckMoneyToUpgrade(0);
+}
+
+void UpgradeMoney::AfterCreationLevel(bool raisesHighest) {
+  LnObj& hub = *LnObj::sin;
+  MnPr& mn = *hub.mnPr;
+  if (raisesHighest && mn.maxAtomsLVL < mn.atomLvlNow) {
+    mn.maxAtomsLVL = mn.atomLvlNow;
+    if (hub.cardProgress) hub.cardProgress->FiveAtomPack();
+  }
+  if (hub.allSlots) hub.allSlots->ChangeAtomLvl(mn.atomLvlNow);
+  EventMaster::moneySpeed_event.Raise();
+  if (atomCreateNowIMG) atomCreateNowIMG->ChangeImage();
+  RefreshPanel();
+  RedrawCreationLevel();
+}
+
+void UpgradeMoney::AfterCreationTime() {
+  MnPr& mn = *LnObj::sin->mnPr;
+  const int divisor = mn.creationTime_rwrdBonus != 0 ? mn.creationTime_rwrdBonus : 1;
+  mn.timeToCreate =
+      (8.0f - createSpeedIncrease_coef * static_cast<float>(createSpeedUP_Lv)) / static_cast<float>(divisor);
+}
+
+// ---- drawing -----------------------------------------------------------------------------------
+
+void UpgradeMoney::RefreshPanel() {
+  if (upManager) upManager->CheckAllButtonAfterUP();
+}
+
+void UpgradeMoney::RedrawCreationTime() {
+  if (!upManager) return;
+  upManager->AppointText(static_cast<double>(LnObj::sin->mnPr->timeToCreate), createSpeedCostArrayUP_Lv,
+                         createSpeedUP_Lv, upManager->creaeTimeUpBL, " sec");
+}
+
+void UpgradeMoney::RedrawCreationLevel() {
+  if (!upManager) return;
+  const int lvl = LnObj::sin->mnPr->atomLvlNow;
+  upManager->AppointText_AtomLvl(Calc::NumAtom(lvl + 1), thermoSintezCostArrayUP_Lv, lvl,
+                                 upManager->thermoSintezUpBL);
+}
+
+void UpgradeMoney::RedrawTwoAtoms() {
+  if (!upManager) return;
+  upManager->AppointText(LnObj::sin->mnPr->chanceTwoCreate, twoAtomsChanceCostArrayUP_Lv, twoAtomsChanceUP_Lv,
+                         upManager->twoAtomsUpBL, "%");
+}
+
+void UpgradeMoney::RedrawAtomPlus() {
+  if (!upManager) return;
+  upManager->AppointText(LnObj::sin->mnPr->chanceCreatLvlPlusAtom, atomPlusOneLvlCostArrayUP_Lv,
+                         atomPlusOneLvlUP_Lv, upManager->plusAtomsUpBL, "%");
+}
+
+// ---- marker and resets -------------------------------------------------------------------------
+
 void UpgradeMoney::CheckMoneyToUpgrade(int increseSum) {
-  if (!beacon) return;
+  if (!beacon || !LnObj::sin || !LnObj::sin->mnPr) return;
   if (increseSum != 0 && beacon->activeSelf()) return;
   const MnPr& mn = *LnObj::sin->mnPr;
   const LargeNum e = mn.enegry_scoreNow;
@@ -81,9 +268,21 @@ void UpgradeMoney::Reset_Prestige() {
   MnPr& mn = *LnObj::sin->mnPr;
   mn.atomLvlNow = (mn.maxAtomsLVL / 118) * 118;
   if (beacon) beacon->SetActive(false);
+  // The rows' counts were worked out for the old levels; none of them may be bought now.
+  if (upManager) {
+    for (UpgradeBlock* row :
+         {upManager->creaeTimeUpBL, upManager->thermoSintezUpBL, upManager->twoAtomsUpBL, upManager->plusAtomsUpBL}) {
+      if (!row) continue;
+      row->maxLvlToUp = 0;
+      row->maxLvlToUp_COST = LargeNum(0.0f, 0);
+    }
+  }
 }
 
 void UpgradeMoney::ResetPrestige_AppointText() {
-  // The four rows and the creation image belong to the shop panel (UpManager) and the HUD
-  // image (AtomCreateNowIMG); with neither in the scene there is nothing to redraw.
+  RedrawCreationTime();
+  RedrawTwoAtoms();
+  RedrawAtomPlus();
+  RedrawCreationLevel();
+  if (atomCreateNowIMG) atomCreateNowIMG->ChangeImage();
 }

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "frontend/GameWindow.h"
 #include "Scenes/GameSession.h"
 
 namespace {
@@ -10,8 +10,9 @@ namespace {
 void Usage() {
   std::printf(
       "usage: nucleon [--headless] [--seconds N] [--data-dir PATH]\n"
+      "  (no option)     play in a window\n"
       "  --headless      run without a window and sound, printing the running state\n"
-      "  --seconds N     play N seconds of game time as fast as possible, then stop\n"
+      "  --seconds N     headless: play N seconds of game time as fast as possible, then stop\n"
       "  --data-dir PATH keep the saved game, settings and log in PATH\n");
 }
 
@@ -19,17 +20,19 @@ void Usage() {
 
 int main(int argc, char** argv) {
   SessionOptions options;
+  bool headless = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--headless") {
-      // The only mode until the window exists.
+      headless = true;
     } else if (arg == "--seconds" && i + 1 < argc) {
       char* end = nullptr;
       options.seconds = std::strtod(argv[++i], &end);
-      if (*end != '\0' || options.seconds < 0) {
+      if (*end != '\0' || !(options.seconds >= 0)) {
         std::fprintf(stderr, "nucleon: --seconds needs a number of seconds, not '%s'\n", argv[i]);
         return 2;
       }
+      headless = true;
       // Long runs take bigger steps: the creation timer and the tick stay exact per frame.
       options.frameStep = options.seconds > 3600 ? 0.25 : 1.0 / 60.0;
     } else if (arg == "--data-dir" && i + 1 < argc) {
@@ -43,5 +46,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return RunHeadless(options);
+  if (headless) return RunHeadless(options);
+  return Frontend::RunGameWindow(options);
 }

@@ -1,0 +1,12 @@
+#pragma once
+#include "Scenes/GameSession.h"
+#include "frontend/Window.h"
+
+namespace Frontend {
+
+// The game's session in a window: the engine's screen is set from the window's size before the
+// main scene is built, the session runs each frame (its clock, its quit with the save hooks),
+// the window draws it. Returns the exit code (1 when no window could be opened).
+int RunGameWindow(const SessionOptions& session, WindowOptions window = {});
+
+}  // namespace Frontend

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Frontend {
+
+// The characters a font atlas must hold: printable ASCII (numbers, formatters, typed names)
+// plus every character of the texts given. Not whole Unicode blocks: a text table in ten
+// languages needs a few thousand glyphs, not the 20,000 of the CJK block.
+class GlyphSet {
+ public:
+  GlyphSet();
+
+  void AddText(std::string_view utf8);
+  void Add(char32_t codepoint);
+  // True when the code point was new.
+  bool Insert(char32_t codepoint);
+  bool Contains(char32_t codepoint) const { return codepoints_.count(codepoint) != 0; }
+  const std::set<char32_t>& codepoints() const { return codepoints_; }
+  std::size_t size() const { return codepoints_.size(); }
+  // Any character of a script the CJK font covers (Han, kana, Hangul, CJK punctuation).
+  bool NeedsCjk() const;
+
+  // Runs of consecutive code points as inclusive [first, last] pairs, ascending, ending with a
+  // 0 (ImGui's glyph-range format). Only the Basic Multilingual Plane is kept.
+  std::vector<std::uint16_t> Ranges() const;
+
+ private:
+  std::set<char32_t> codepoints_;
+};
+
+// Whether a code point is drawn from the CJK font.
+bool IsCjkCodepoint(char32_t cp);
+
+}  // namespace Frontend

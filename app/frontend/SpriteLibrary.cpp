@@ -1,0 +1,350 @@
+#include "frontend/SpriteLibrary.h"
+
+#include <cctype>
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+
+#include "Engine/Debug.h"
+#include "Main_Singlton/DataBase.h"
+#include "frontend/Painter.h"
+
+namespace Frontend {
+
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+
+constexpr float kPi = 3.14159265358979f;
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Towards(Color c, Color to, float t) { return Color{c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t, c.a}; }
+Color White(float a) { return {1.0f, 1.0f, 1.0f, a}; }
+
+Polygon Ellipse(Vector2 c, float rx, float ry, float rotation, int n) {
+  Polygon p;
+  for (int i = 0; i < n; ++i) {
+    const float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
+    const float x = rx * std::cos(t);
+    const float y = ry * std::sin(t);
+    p.push_back({c.x + x * std::cos(rotation) - y * std::sin(rotation), c.y + x * std::sin(rotation) + y * std::cos(rotation)});
+  }
+  return p;
+}
+
+// The atom: a disc in its cycle's colour with depth from a darker rim and a lit upper left.
+void AtomDisc(Painter& p, const SpriteArgs& a) {
+  const int cycle = a.number < 0 ? 0 : a.number % DataBase::cyrcleCount;
+  const Color base = Mul(DataBase::cycleColors[static_cast<std::size_t>(cycle)], a.color);
+  p.Disc(0.5f, 0.5f, 0.5f, Shade(base, 0.62f));
+  p.Disc(0.5f, 0.5f, 0.465f, base);
+  p.Disc(0.45f, 0.56f, 0.3f, Towards(base, Color::white(), 0.18f).WithAlpha(base.a * 0.7f));
+  p.Disc(0.4f, 0.63f, 0.12f, White(0.22f * base.a));
+}
+
+// An element of the periodic table as a rounded tile with its number.
+void ElementTile(Painter& p, const SpriteArgs& a) {
+  const Color ink = Color::FromBytes(0x2B, 0x3A, 0x55);
+  p.Rect(0.02f, 0.02f, 0.98f, 0.98f, Mul(Color::FromBytes(0xE8, 0xEE, 0xF6), a.color), 0.18f);
+  p.Rect(0.02f, 0.02f, 0.98f, 0.2f, Mul(Color::FromBytes(0xC9, 0xD6, 0xE8), a.color), 0.18f);
+  if (a.number > 0) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", a.number);
+    p.Label(buf, {0.5f, 0.52f}, 0.42f, Mul(ink, a.color), true);
+  }
+}
+
+void Shine(Painter& p, const SpriteArgs& a) {
+  p.Glow(0.36f, 0.66f, 0.3f, Mul(White(0.9f), a.color));
+  p.Disc(0.34f, 0.68f, 0.07f, Mul(White(0.55f), a.color));
+}
+
+void Lattice(Painter& p, const SpriteArgs& a) {
+  const Color line = Mul(White(0.55f), a.color);
+  for (int i = 0; i < 3; ++i) {
+    p.Polyline(Ellipse({0.5f, 0.5f}, 0.44f, 0.15f, static_cast<float>(i) * kPi / 3.0f, 40), true, line, 0.025f);
+  }
+  p.Disc(0.5f, 0.5f, 0.06f, line);
+}
+
+void Contour(Painter& p, const SpriteArgs& a) { p.Ring(0.5f, 0.5f, 0.44f, 0.5f, a.color); }
+
+void SameMark(Painter& p, const SpriteArgs& a) {
+  p.Disc(0.8f, 0.8f, 0.13f, Shade(a.color, 0.5f).WithAlpha(a.color.a));
+  p.Disc(0.8f, 0.8f, 0.1f, a.color);
+}
+
+void GlowSprite(Painter& p, const SpriteArgs& a) {
+  const float pulse = 0.85f + 0.15f * std::sin(a.time * 2.0f * kPi * 0.8f);
+  p.Glow(0.5f, 0.5f, 0.5f, a.color.WithAlpha(a.color.a * pulse));
+}
+
+// An empty cell of the field: a faint disc in the image's colour with a clearer rim.
+void Slot(Painter& p, const SpriteArgs& a) {
+  p.Disc(0.5f, 0.5f, 0.47f, a.color);
+  p.Ring(0.5f, 0.5f, 0.445f, 0.47f, a.color.WithAlpha(std::min(1.0f, a.color.a * 2.5f)));
+}
+
+void ButtonSprite(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.0f, 0.0f, 1.0f, 0.96f, Shade(a.color, 0.6f), 0.22f);
+  p.RectGradient(0.0f, 0.05f, 1.0f, 1.0f, Towards(a.color, Color::white(), 0.22f), Shade(a.color, 0.92f), 0.22f);
+}
+
+// A round button: a disc with a lit top and a darker lower rim.
+void RoundButton(Painter& p, const SpriteArgs& a) {
+  p.Disc(0.5f, 0.5f, 0.5f, Shade(a.color, 0.62f));
+  p.Disc(0.5f, 0.52f, 0.47f, a.color);
+  p.Glow(0.5f, 0.64f, 0.34f, Towards(a.color, Color::white(), 0.5f).WithAlpha(a.color.a * 0.55f));
+}
+
+// A timer ring around a round button.
+void TimerRing(Painter& p, const SpriteArgs& a) { p.Ring(0.5f, 0.5f, 0.42f, 0.5f, a.color); }
+
+// The atom icon: a nucleus and three orbits.
+void AtomIcon(Painter& p, const SpriteArgs& a) {
+  for (int i = 0; i < 3; ++i)
+    p.Polyline(Ellipse({0.5f, 0.5f}, 0.46f, 0.17f, static_cast<float>(i) * kPi / 3.0f, 36), true, a.color, 0.05f);
+  p.Disc(0.5f, 0.5f, 0.11f, a.color);
+}
+
+void PanelSprite(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Shade(a.color, 0.7f), 0.05f);
+  p.Rect(0.004f, 0.006f, 0.996f, 0.996f, a.color, 0.05f);
+}
+
+void Bar(Painter& p, const SpriteArgs& a) { p.Rect(0.0f, 0.0f, 1.0f, 1.0f, a.color, 0.5f); }
+
+void DiscSprite(Painter& p, const SpriteArgs& a) { p.Disc(0.5f, 0.5f, 0.5f, a.color); }
+
+void RingSprite(Painter& p, const SpriteArgs& a) { p.Ring(0.5f, 0.5f, 0.38f, 0.5f, a.color); }
+
+void PlainRect(Painter& p, const SpriteArgs& a) { p.Rect(0.0f, 0.0f, 1.0f, 1.0f, a.color); }
+
+void RoundedRect(Painter& p, const SpriteArgs& a) { p.Rect(0.0f, 0.0f, 1.0f, 1.0f, a.color, 0.15f); }
+
+void Bolt(Painter& p, const SpriteArgs& a) {
+  p.Convex({{0.56f, 0.98f}, {0.2f, 0.44f}, {0.46f, 0.44f}, {0.62f, 0.98f}}, a.color);
+  p.Convex({{0.2f, 0.44f}, {0.8f, 0.56f}, {0.46f, 0.56f}, {0.46f, 0.44f}}, a.color);
+  p.Convex({{0.54f, 0.56f}, {0.8f, 0.56f}, {0.44f, 0.02f}, {0.38f, 0.02f}}, a.color);
+}
+
+void Cross(Painter& p, const SpriteArgs& a) {
+  p.Line({0.2f, 0.2f}, {0.8f, 0.8f}, a.color, 0.14f);
+  p.Line({0.2f, 0.8f}, {0.8f, 0.2f}, a.color, 0.14f);
+}
+
+void Plus(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.42f, 0.12f, 0.58f, 0.88f, a.color, 0.06f);
+  p.Rect(0.12f, 0.42f, 0.88f, 0.58f, a.color, 0.06f);
+}
+
+void Star(Painter& p, const SpriteArgs& a) {
+  Polygon inner;
+  std::vector<Vector2> tips;
+  for (int i = 0; i < 5; ++i) {
+    const float t = kPi * 0.5f + static_cast<float>(i) * 2.0f * kPi / 5.0f;
+    const float ti = t + kPi / 5.0f;
+    tips.push_back({0.5f + 0.48f * std::cos(t), 0.48f + 0.48f * std::sin(t)});
+    inner.push_back({0.5f + 0.2f * std::cos(ti), 0.48f + 0.2f * std::sin(ti)});
+  }
+  p.Convex(inner, a.color);
+  for (int i = 0; i < 5; ++i) {
+    p.Convex({tips[static_cast<std::size_t>(i)], inner[static_cast<std::size_t>((i + 4) % 5)],
+              inner[static_cast<std::size_t>(i)]},
+             a.color);
+  }
+}
+
+void Lock(Painter& p, const SpriteArgs& a) {
+  Polygon arc;
+  for (int i = 0; i <= 16; ++i) {
+    const float t = kPi * static_cast<float>(i) / 16.0f;
+    arc.push_back({0.5f + 0.2f * std::cos(t), 0.55f + 0.25f * std::sin(t)});
+  }
+  p.Polyline(arc, false, a.color, 0.08f);
+  p.Rect(0.2f, 0.08f, 0.8f, 0.56f, a.color, 0.08f);
+  p.Disc(0.5f, 0.32f, 0.06f, Shade(a.color, 0.4f));
+}
+
+void Arrow(Painter& p, const SpriteArgs& a) {
+  p.Convex({{0.5f, 0.95f}, {0.12f, 0.5f}, {0.88f, 0.5f}}, a.color);
+  p.Rect(0.38f, 0.08f, 0.62f, 0.52f, a.color);
+}
+
+void Gear(Painter& p, const SpriteArgs& a) {
+  for (int i = 0; i < 8; ++i) {
+    const float t = static_cast<float>(i) * kPi / 4.0f;
+    const float c = std::cos(t);
+    const float s = std::sin(t);
+    auto at = [&](float u, float v) { return Vector2{0.5f + u * c - v * s, 0.5f + u * s + v * c}; };
+    p.Convex({at(0.25f, -0.08f), at(0.48f, -0.06f), at(0.48f, 0.06f), at(0.25f, 0.08f)}, a.color);
+  }
+  p.Ring(0.5f, 0.5f, 0.13f, 0.36f, a.color);
+}
+
+void Check(Painter& p, const SpriteArgs& a) {
+  p.Polyline({{0.14f, 0.5f}, {0.4f, 0.22f}, {0.86f, 0.8f}}, false, a.color, 0.13f);
+}
+
+void Diamond(Painter& p, const SpriteArgs& a) {
+  p.Convex({{0.5f, 0.02f}, {0.92f, 0.6f}, {0.72f, 0.86f}, {0.28f, 0.86f}, {0.08f, 0.6f}}, a.color);
+  p.Convex({{0.28f, 0.86f}, {0.5f, 0.6f}, {0.72f, 0.86f}}, Towards(a.color, Color::white(), 0.35f));
+}
+
+void Antimatter(Painter& p, const SpriteArgs& a) {
+  p.Ring(0.38f, 0.5f, 0.22f, 0.3f, a.color);
+  p.Ring(0.62f, 0.5f, 0.22f, 0.3f, Towards(a.color, Color::white(), 0.3f));
+}
+
+void Spark(Painter& p, const SpriteArgs& a) { p.Glow(0.5f, 0.5f, 0.5f, a.color); }
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() {
+  plain_ = PlainRect;
+  unknown_ = RoundedRect;
+  // Icons first, then shapes: the most recently added pattern wins, so "button_close" is a
+  // button and "close" a cross; the main field's names come last.
+  Add("*energy*", Bolt);
+  Add("*bolt*", Bolt);
+  Add("*lightning*", Bolt);
+  Add("*close*", Cross);
+  Add("*cross*", Cross);
+  Add("*plus*", Plus);
+  Add("*add", Plus);
+  Add("*star*", Star);
+  Add("*medal*", Star);
+  Add("*lock*", Lock);
+  Add("*arrow*", Arrow);
+  Add("*gear*", Gear);
+  Add("*settings*", Gear);
+  Add("*check*", Check);
+  Add("*tick*", Check);
+  Add("*quant*", Diamond);
+  Add("*diamond*", Diamond);
+  Add("*gem*", Diamond);
+  Add("*antimat*", Antimatter);
+  Add("*particle*", Spark);
+  Add("*spark*", Spark);
+  Add("*icon_atom*", AtomIcon);
+  Add("*atom_icon*", AtomIcon);
+  Add("*rect*", PlainRect);
+  Add("*round*", RoundedRect);
+  Add("*box*", RoundedRect);
+  Add("*panel*", PanelSprite);
+  Add("*window*", PanelSprite);
+  Add("*popup*", PanelSprite);
+  Add("*frame*", PanelSprite);
+  Add("*background*", PanelSprite);
+  Add("*bg", PanelSprite);
+  Add("*bg_*", PanelSprite);
+  Add("*button*", ButtonSprite);
+  Add("*bttn*", ButtonSprite);
+  Add("*btn*", ButtonSprite);
+  Add("*bar*", Bar);
+  Add("*progress*", Bar);
+  Add("*track*", Bar);
+  Add("*line*", Bar);
+  Add("*fill*", Bar);
+  Add("*circle*", DiscSprite);
+  Add("*disc*", DiscSprite);
+  Add("*dot*", DiscSprite);
+  Add("*ring*", RingSprite);
+  Add("*timer*", TimerRing);
+  Add("*creation_fill*", TimerRing);
+  Add("*round_button*", RoundButton);
+  Add("button_create*", RoundButton);
+  Add("button_auto_merge*", RoundButton);
+  Add("*dark*", PlainRect);
+  Add("*shade*", PlainRect);
+  Add("*dim*", PlainRect);
+  Add("*fade*", PlainRect);
+  Add("*overlay*", PlainRect);
+  Add("*blackout*", PlainRect);
+  // The main field.
+  Add("*slot*", Slot);
+  Add("*glow*", GlowSprite);
+  Add("*same*", SameMark);
+  Add("*contur*", Contour);
+  Add("*contour*", Contour);
+  Add("*outline*", Contour);
+  Add("*select*", Contour);
+  Add("*chosen*", Contour);
+  Add("*lattice*", Lattice);
+  Add("*shine*", Shine);
+  Add("atom_element_*", ElementTile);
+  Add("atom_cycle_*", AtomDisc);
+}
+
+void SpriteLibrary::Add(std::string pattern, SpriteFn fn) {
+  entries_.push_back(Entry{std::move(pattern), std::move(fn)});
+  cache_.clear();
+}
+
+bool SpriteLibrary::Matches(std::string_view pattern, std::string_view name) {
+  // Iterative wildcard match with backtracking to the last '*'.
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  auto eq = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (p < pattern.size() && eq(pattern[p], name[n])) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+int SpriteLibrary::TrailingNumber(std::string_view name) {
+  std::size_t end = name.size();
+  std::size_t begin = end;
+  while (begin > 0 && std::isdigit(static_cast<unsigned char>(name[begin - 1]))) --begin;
+  if (begin == end || end - begin > 9) return -1;
+  int v = 0;
+  for (std::size_t i = begin; i < end; ++i) v = v * 10 + (name[i] - '0');
+  return v;
+}
+
+int SpriteLibrary::IndexFor(std::string_view name) {
+  if (name.empty()) return -1;
+  auto it = cache_.find(std::string(name));
+  if (it != cache_.end()) return it->second;
+  int found = -2;
+  for (int i = static_cast<int>(entries_.size()) - 1; i >= 0; --i) {
+    if (Matches(entries_[static_cast<std::size_t>(i)].pattern, name)) {
+      found = i;
+      break;
+    }
+  }
+  if (found == -2) {
+    Engine::Debug::Log("Sprite \"" + std::string(name) + "\" has no drawing of its own; shown as a rounded rectangle");
+  }
+  cache_.emplace(std::string(name), found);
+  return found;
+}
+
+const SpriteFn& SpriteLibrary::Find(std::string_view name) {
+  const int i = IndexFor(name);
+  if (i == -1) return plain_;
+  if (i == -2) return unknown_;
+  return entries_[static_cast<std::size_t>(i)].fn;
+}
+
+std::string SpriteLibrary::PatternFor(std::string_view name) {
+  const int i = IndexFor(name);
+  return i >= 0 ? entries_[static_cast<std::size_t>(i)].pattern : std::string();
+}
+
+}  // namespace Frontend

@@ -1,0 +1,513 @@
+// The real window under X (Xvfb when there is no display): SDL mouse and key events in, the
+// model's reaction and the pixels out. Software OpenGL (Mesa's llvmpipe) is enough.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Camera.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/RectUtility.h"
+#include "FrontendTestSupport.h"
+#include "demo/DemoScene.h"
+#include "frontend/Window.h"
+#include "Atoms/AllSlots.h"
+#include "Atoms/Atom.h"
+#include "Atoms/AtomCreater.h"
+#include "Atoms/Slot.h"
+#include "Main_Singlton/LnObj.h"
+#include "Scenes/GameSession.h"
+
+// Mesa, ICU, fontconfig and the X libraries keep caches for the whole process on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libGLX_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:libX11\nleak:libxcb\n"
+         "leak:libfontconfig\nleak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:libEGL_mesa\nleak:libGLdispatch\n"
+         "leak:libicuuc\n";
+}
+
+namespace {
+
+// Mesa unloads its driver when the last window closes; a leak report from an unloaded library
+// cannot be told apart from ours, so the driver stays loaded for the test process.
+[[maybe_unused]] const bool kDriverPinned = [] {
+  for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+    dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+  return true;
+}();
+
+}  // namespace
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+// An X display for the test process: the one in DISPLAY, else an Xvfb started here.
+class TestDisplay {
+ public:
+  static TestDisplay& Get() {
+    static TestDisplay d;
+    return d;
+  }
+  bool ok() const { return ok_; }
+  const std::string& why() const { return why_; }
+  ~TestDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+
+ private:
+  TestDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+      ok_ = true;
+      return;
+    }
+    const std::string xvfb = FindInPath("Xvfb");
+    if (xvfb.empty()) {
+      why_ = "no X display (DISPLAY is unset) and no Xvfb (Debian package xvfb) to start one";
+      return;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) {
+      why_ = "pipe failed";
+      return;
+    }
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+      // The server ends with the test process, even when that one crashes.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(0);
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+      }
+      // -displayfd: Xvfb picks a free display and writes its number, so parallel tests never clash.
+      execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 20000) > 0) {
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number.push_back(c);
+    }
+    close(fds[0]);
+    if (number.empty()) {
+      why_ = "Xvfb did not start";
+      return;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    ok_ = true;
+  }
+
+  static std::string FindInPath(const char* name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    dirs += ":/usr/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+      const std::size_t end = dirs.find(':', start);
+      const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      const std::string candidate = dir + "/" + name;
+      if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return {};
+  }
+
+  bool ok_ = false;
+  std::string why_;
+  pid_t pid_ = -1;
+};
+
+// Records the application events the window delivers.
+class AppEvents : public Engine::Component {
+ public:
+  std::vector<std::string> log;
+
+ protected:
+  void OnApplicationFocus(bool focus) override { log.push_back(focus ? "focus" : "blur"); }
+  void OnApplicationPause(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { log.push_back("quit"); }
+};
+
+std::string OutputDir() {
+  const std::string dir = NUCLEON_FRONTEND_TEST_OUTPUT;
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Pushes SDL events at the window and steps its frames.
+class WindowDriver : public ::testing::Test {
+ protected:
+  // Frames on the manual clock: the test never sleeps.
+  virtual void Steps(int n) = 0;
+  std::unique_ptr<Frontend::Window> window;
+
+  // Window pixel of an object's centre.
+  Vector2 WindowPointOf(const GameObject& o) const {
+    const Engine::Rect r = Engine::RectUtility::WorldRectInCanvas(o);
+    return window->mapping().ScreenToWindow(Engine::RectUtility::CanvasToScreen(o, r.center()));
+  }
+  void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+  void Button(Uint32 type, Vector2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = window->windowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    Push(e);
+  }
+  void Motion(Vector2 at) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window->windowId();
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = static_cast<int>(at.x);
+    e.motion.y = static_cast<int>(at.y);
+    Push(e);
+  }
+  void Click(Vector2 at) {
+    Button(SDL_MOUSEBUTTONDOWN, at);
+    Steps(1);
+    Button(SDL_MOUSEBUTTONUP, at);
+    Steps(1);
+  }
+  void DragFromTo(Vector2 from, Vector2 to, int moves = 12) {
+    Button(SDL_MOUSEBUTTONDOWN, from);
+    Steps(1);
+    for (int i = 1; i <= moves; ++i) {
+      Motion(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
+      Steps(1);
+    }
+    Button(SDL_MOUSEBUTTONUP, to);
+    Steps(1);
+  }
+  void Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = window->windowId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    Push(e);
+    Steps(1);
+  }
+  void WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window->windowId();
+    e.window.event = what;
+    Push(e);
+    Steps(1);
+  }
+  Frontend::Image8 Capture(const std::string& name) {
+    window->CaptureNextFrame();
+    Steps(1);
+    const Frontend::Image8 shot = window->lastCapture();
+    const std::string path = OutputDir() + "/" + name;
+    EXPECT_TRUE(Frontend::WritePng(path, shot)) << path;
+    return shot;
+  }
+  // How many of eight points around an atom's centre show a blue disc (cycle 0).
+  int BluePointsAround(const Frontend::Image8& shot, Vector2 centre, float radius = 28.0f) const {
+    const float k = static_cast<float>(shot.width) / static_cast<float>(window->mapping().windowWidth);
+    int n = 0;
+    for (int i = 0; i < 8; ++i) {
+      const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+      const Frontend::Image8::Pixel p = shot.At(static_cast<int>((centre.x + radius * std::cos(a)) * k),
+                                                static_cast<int>((centre.y + radius * std::sin(a)) * k));
+      if (p.b > 150 && p.b > p.r + 50) ++n;
+    }
+    return n;
+  }
+};
+
+class WindowE2E : public WindowDriver {
+ protected:
+  void SetUp() override {
+    if (!TestDisplay::Get().ok()) GTEST_SKIP() << TestDisplay::Get().why();
+    // SDL's dummy driver plays without hardware, so the sounds' path runs too.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Application::ResetRunState();
+    Frontend::ScreenMapping::ForWindow(540, 960).Apply();
+    clock = std::make_shared<Engine::ManualClock>();
+    scene = std::make_unique<Engine::Scene>(clock);
+    demo = Frontend::Demo::BuildDemoScene(*scene);
+    demo.field->autoCreate = false;
+    events = scene->CreateObject("AppEvents")->AddComponent<AppEvents>();
+    Frontend::WindowOptions options;
+    options.glyphTexts = Frontend::Demo::DemoTexts();
+    options.onBack = [field = demo.field] { return field->ClosePanel(); };
+    window = std::make_unique<Frontend::Window>(options);
+    ASSERT_TRUE(window->Open()) << "a display is there, so the window must open";
+    window->Attach(*scene);
+    Steps(2);
+  }
+  void TearDown() override {
+    if (window) window->Close();
+    window.reset();
+    scene.reset();
+    unsetenv("SDL_AUDIODRIVER");
+  }
+
+  void Steps(int n) override {
+    for (int i = 0; i < n; ++i) {
+      clock->Advance(1.0 / 60.0);
+      window->Step();
+    }
+  }
+
+  std::shared_ptr<Engine::ManualClock> clock;
+  std::unique_ptr<Engine::Scene> scene;
+  Frontend::Demo::DemoScene demo;
+  AppEvents* events = nullptr;
+};
+
+TEST_F(WindowE2E, CreateByButtonMergeByDragAndSeeTheDiscs) {
+  Frontend::Demo::DemoField& field = *demo.field;
+  ASSERT_EQ(field.AtomCount(), 2);
+  // The creation button.
+  Click(WindowPointOf(*demo.createButton->gameObject()));
+  EXPECT_EQ(field.AtomCount(), 3);
+  EXPECT_EQ(field.Level(2), 0);
+  // A drag from one level-0 atom onto the other merges them.
+  const Vector2 from = WindowPointOf(*demo.slots[0]);
+  const Vector2 to = WindowPointOf(*demo.slots[1]);
+  DragFromTo(from, to);
+  EXPECT_EQ(field.merges, 1);
+  EXPECT_EQ(field.Level(0), -1);
+  EXPECT_EQ(field.Level(1), 1);
+  EXPECT_EQ(field.AtomCount(), 2);
+  EXPECT_GE(field.dragMoves, 10);
+  // The drag arrived in world units of the main camera: 50 window pixels per unit here.
+  const Vector2 fromCentre = to - Vector2{270.0f, 480.0f};
+  EXPECT_NEAR(field.lastDragWorld.x, fromCentre.x / 50.0f, 0.03f);
+  EXPECT_NEAR(field.lastDragWorld.y, -fromCentre.y / 50.0f, 0.03f);
+  // The sounds went to the device.
+  if (window->audio().open()) {
+    const auto& plays = window->audio().stats().playsByKey;
+    EXPECT_GE(plays.count("tapButton"), 1u);
+    EXPECT_GE(plays.count("atomborn"), 1u);
+    EXPECT_GE(plays.count("newatom"), 1u);
+  }
+  // The picture: discs where the atoms are, none where the slot was emptied.
+  const Frontend::Image8 shot = Capture("e2e-main-field.png");
+  ASSERT_GT(shot.width, 0);
+  EXPECT_GE(BluePointsAround(shot, WindowPointOf(*demo.slots[1])), 7);
+  EXPECT_GE(BluePointsAround(shot, WindowPointOf(*demo.slots[2])), 7);
+  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*demo.slots[0])), 0);
+  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*demo.slots[19])), 0);
+}
+
+TEST_F(WindowE2E, PanelTypingAndEscape) {
+  const Frontend::Image8 before = Capture("e2e-before-panel.png");
+  Click(WindowPointOf(*demo.menuButton->gameObject()));
+  ASSERT_TRUE(demo.field->panelOpen());
+  Steps(20);  // the panel fades in
+  const Frontend::Image8 open = Capture("e2e-panel.png");
+  // The darkening behind the panel: the field's corner is darker than before.
+  const auto a = before.At(20, 300);
+  const auto b = open.At(20, 300);
+  EXPECT_LT(b.r + b.g + b.b, (a.r + a.g + a.b) * 6 / 10);
+  // The panel itself is light.
+  const Vector2 title = WindowPointOf(*demo.title->gameObject());
+  const auto paper = open.At(static_cast<int>(title.x * open.width / 540) - 200, static_cast<int>(title.y * open.width / 540));
+  EXPECT_GT(paper.r + paper.g + paper.b, 650);
+
+  // Typing into the name field.
+  Click(WindowPointOf(*demo.nameField->gameObject()));
+  ASSERT_TRUE(demo.nameField->isFocused());
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = window->windowId();
+  std::strcpy(text.text.text, "Ядро");
+  Push(text);
+  Steps(1);
+  EXPECT_EQ(demo.nameField->text(), "Ядро");
+  Key(SDLK_BACKSPACE);
+  EXPECT_EQ(demo.nameField->text(), "Ядр");
+  Capture("e2e-panel-typing.png");
+  // Escape first ends the editing, then closes the panel.
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(demo.nameField->isFocused());
+  EXPECT_TRUE(demo.field->panelOpen());
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(demo.field->panelOpen());
+  // The locked button does nothing; the slider follows a drag.
+  Click(WindowPointOf(*demo.menuButton->gameObject()));
+  const float before_value = demo.musicSlider->value();
+  const GameObject& slider = *demo.musicSlider->gameObject();
+  const Engine::Rect track = Engine::RectUtility::WorldRectInCanvas(slider);
+  const Vector2 left = window->mapping().ScreenToWindow(
+      Engine::RectUtility::CanvasToScreen(slider, {track.x + track.width * 0.1f, track.center().y}));
+  const Vector2 right = window->mapping().ScreenToWindow(
+      Engine::RectUtility::CanvasToScreen(slider, {track.x + track.width * 0.9f, track.center().y}));
+  DragFromTo(right, left);
+  EXPECT_LT(demo.musicSlider->value(), before_value);
+  EXPECT_NEAR(demo.musicSlider->value(), 0.1f, 0.03f);
+}
+
+TEST_F(WindowE2E, FocusAndQuitReachTheGame) {
+  events->log.clear();
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  WindowEvent(SDL_WINDOWEVENT_RESTORED);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_EQ(events->log, (std::vector<std::string>{"blur", "focus", "blur", "focus"}));
+  events->log.clear();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  clock->Advance(1.0 / 60.0);
+  EXPECT_FALSE(window->Step());
+  EXPECT_TRUE(window->quitting());
+  window->Close();
+  EXPECT_EQ(events->log, (std::vector<std::string>{"quit"})) << "once, before the window went";
+  // The game asking to quit ends the run the same way.
+}
+
+TEST_F(WindowE2E, CharactersMetLaterJoinTheAtlas) {
+  if (window->fonts().usingFallback()) GTEST_SKIP() << "no system fonts";
+  const int builds = window->fontBuilds();
+  EXPECT_FALSE(window->fonts().HasGlyph(U'Ж'));
+  demo.field->OpenPanel();
+  demo.title->text = "Жёлтый 丁";
+  Steps(1);
+  // Added within half a second of frames, in one rebuild.
+  for (int i = 0; i < 40 && !window->fonts().HasGlyph(U'Ж'); ++i) Steps(1);
+  EXPECT_TRUE(window->fonts().HasGlyph(U'Ж'));
+  EXPECT_TRUE(window->fonts().HasGlyph(U'ё'));
+  if (Frontend::FindFonts("en").cjk.found()) {
+    EXPECT_TRUE(window->fonts().HasGlyph(U'丁'));
+  }
+  EXPECT_EQ(window->fontBuilds(), builds + 1);
+  Steps(40);
+  EXPECT_EQ(window->fontBuilds(), builds + 1) << "nothing new, no rebuild";
+}
+
+TEST_F(WindowE2E, ResizedWindowKeepsPointerAndPictureTogether) {
+  SDL_SetWindowSize(window->sdlWindow(), 480, 640);
+  for (int i = 0; i < 60 && window->mapping().windowWidth != 480; ++i) Steps(1);
+  if (window->mapping().windowWidth != 480) GTEST_SKIP() << "the window manager kept the window's size";
+  Steps(2);
+  // 480 x 640 covers the reference at 3 screen pixels per window pixel.
+  EXPECT_EQ(Engine::Screen::width, 1440);
+  EXPECT_EQ(Engine::Screen::height, 1920);
+  EXPECT_FLOAT_EQ(demo.camera->orthographicSize, 9.6f);
+  const int before = demo.field->AtomCount();
+  Click(WindowPointOf(*demo.createButton->gameObject()));
+  EXPECT_EQ(demo.field->AtomCount(), before + 1);
+  const Frontend::Image8 shot = Capture("e2e-resized.png");
+  EXPECT_EQ(shot.width, 480);
+  EXPECT_GE(BluePointsAround(shot, WindowPointOf(*demo.slots[0])), 6);
+  // The game's own quit request ends the run too.
+  Engine::Application::Quit();
+  clock->Advance(1.0 / 60.0);
+  window->Step();
+  EXPECT_FALSE(window->Step());
+  EXPECT_EQ(events->log.back(), "quit");
+}
+
+
+// The game's own main scene in the window: the main road with the mouse.
+class MainSceneE2E : public WindowDriver {
+ protected:
+  void SetUp() override {
+    if (!TestDisplay::Get().ok()) GTEST_SKIP() << TestDisplay::Get().why();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Application::ResetRunState();
+    Frontend::ScreenMapping::ForWindow(540, 960).Apply();
+    SessionOptions o;
+    o.memoryStore = true;
+    o.seconds = 0.0;  // the manual clock, one frame step per frame
+    o.dataDir = OutputDir() + "/main-scene-data";
+    session = std::make_unique<GameSession>(o);
+    Frontend::WindowOptions w;
+    w.onFrame = [this] { session->Frame(); };
+    w.onQuit = [this] { session->Quit(); };
+    window = std::make_unique<Frontend::Window>(w);
+    ASSERT_TRUE(window->Open());
+    window->Attach(session->scene());
+    Steps(3);
+  }
+  void TearDown() override {
+    if (window) window->Close();
+    window.reset();
+    session.reset();
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  void Steps(int n) override {
+    for (int i = 0; i < n; ++i) window->Step();
+  }
+  std::unique_ptr<GameSession> session;
+};
+
+TEST_F(MainSceneE2E, TapsCreateAtomsAndADragMergesThem) {
+  ASSERT_NE(LnObj::sin, nullptr);
+  const std::vector<Slot*>& slots = LnObj::sin->allSlots->slots;
+  ASSERT_GE(slots.size(), 20u);
+  ASSERT_FALSE(slots[0]->atom->Empty());
+  ASSERT_FALSE(slots[1]->atom->Empty());
+  EXPECT_EQ(slots[0]->atom->number, 0);
+  EXPECT_EQ(slots[1]->atom->number, 0);
+  const int before = AtomCreater::atomQua;
+
+  // Taps on the creation button run its timer on until an atom appears.
+  const Vector2 create = WindowPointOf(*session->main().createButton->gameObject());
+  for (int i = 0; i < 40 && AtomCreater::atomQua == before; ++i) Click(create);
+  EXPECT_EQ(AtomCreater::atomQua, before + 1);
+
+  // A drag from one level-0 atom onto the other merges them.
+  DragFromTo(WindowPointOf(*slots[0]->gameObject()), WindowPointOf(*slots[1]->gameObject()));
+  Steps(2);
+  EXPECT_TRUE(slots[0]->atom->Empty());
+  EXPECT_GE(slots[1]->atom->number, 1);
+  EXPECT_EQ(AtomCreater::atomQua, before);
+  if (window->audio().open()) {
+    EXPECT_GE(window->audio().stats().playsByKey.count("tapButton"), 1u);
+  }
+
+  Steps(30);  // past the merge's pulse and sparks
+  const Frontend::Image8 shot = Capture("e2e-main-scene.png");
+  ASSERT_GT(shot.width, 0);
+  // A disc where the merged atom is, none on the emptied slot or an untouched one.
+  EXPECT_GE(BluePointsAround(shot, WindowPointOf(*slots[1]->gameObject()), 30.0f), 6);
+  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[0]->gameObject()), 30.0f), 0);
+  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[19]->gameObject()), 30.0f), 0);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "Scenes/PanelsBuilder.h"
+
+#include <string>
+
+#include "Engine/Core/Camera.h"
+#include "Engine/Core/Canvas.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Main_Singlton/Little/AtomCreateNowIMG.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
+#include "Scenes/MainScene.h"
+#include "Upgrade/UpManager.h"
+#include "Upgrade/UpgradeBlock.h"
+#include "Upgrade/UpgradeMoney.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAnchor;
+using Engine::Vector2;
+
+// The energy shop's words in English, until the text table carries these entries.
+namespace EnergyShopEnglish {
+constexpr const char* topText_UPG = "UPGRADE";
+constexpr const char* termoSintez_UPG = "Thermonuclear fusion";
+constexpr const char* termoSintezDescrip_UPG = "Increase the level of created atoms";
+constexpr const char* creationTime_UPG = "Generation speed";
+constexpr const char* creationTimeDescript_UPG = "New atoms appear faster";
+constexpr const char* doubleAtoms_UPG = "Double atom";
+constexpr const char* doubleAtomsDescript_UPG = "Chance to generate two atoms";
+constexpr const char* atomLvlPlus_UPG = "Uncontrolled reaction";
+constexpr const char* atomLvlPlusDescript_UPG = "Chance to spawn an atom one level up";
+constexpr const char* upradeAll_UPG = "UPGRADE ALL";
+}  // namespace EnergyShopEnglish
+
+const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
+const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
+const Color kAccent{0.55f, 0.85f, 1.0f, 1.0f};
+const Color kWindow{0.09f, 0.11f, 0.21f, 0.97f};
+const Color kRow{0.15f, 0.18f, 0.32f, 1.0f};
+const Color kBuy{0.20f, 0.55f, 0.35f, 1.0f};
+const Color kMax{0.25f, 0.35f, 0.65f, 1.0f};
+const Color kBeacon{1.0f, 0.62f, 0.15f, 1.0f};
+
+const Vector2 kCentre{0.5f, 0.5f};
+
+struct Ui {
+  Engine::Scene& scene;
+
+  GameObject* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                  Vector2 anchor = kCentre) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->rect.anchorMin = o->rect.anchorMax = anchor;
+    o->rect.anchoredPosition = pos;
+    o->rect.sizeDelta = size;
+    return o;
+  }
+
+  // Covers the whole parent.
+  GameObject* Stretch(GameObject* parent, const std::string& name) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->rect.anchorMin = {0.0f, 0.0f};
+    o->rect.anchorMax = {1.0f, 1.0f};
+    return o;
+  }
+
+  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color, bool catchesTaps = false) {
+    auto* img = o->AddComponent<Engine::Image>();
+    img->sprite = sprite;
+    img->color = color;
+    img->raycastTarget = catchesTaps;
+    return img;
+  }
+
+  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
+                      TextAnchor align, Color color, const std::string& text = {}) {
+    auto* t = Box(parent, name, pos, size)->AddComponent<Engine::Text>();
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->color = color;
+    t->raycastTarget = false;
+    t->text = text;
+    return t;
+  }
+
+  // A button with its picture; the label, when named, fills it.
+  Engine::Button* Button(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                         const std::string& sprite, Color color, Engine::Text** label = nullptr, int fontSize = 34) {
+    GameObject* o = Box(parent, name, pos, size);
+    auto* b = o->AddComponent<Engine::Button>();
+    b->targetGraphic = Img(o, sprite, color, true);
+    if (label) *label = Label(o, "Label", {0.0f, 0.0f}, size, fontSize, TextAnchor::MiddleCenter, kInk);
+    return b;
+  }
+};
+
+// One row of the shop: picture, name, description, effect, level, and the two buy buttons.
+// The creation-level row shows its circle's disc as the picture and has no level text.
+UpgradeBlock* Row(Ui& ui, GameObject* panel, const std::string& name, float y, const std::string& title,
+                  const std::string& description, const std::string& iconSprite, bool withLevel,
+                  Engine::Image** picture = nullptr) {
+  GameObject* o = ui.Box(panel, name, {0.0f, y}, {940.0f, 240.0f});
+  ui.Img(o, "panel_row_bg", kRow);
+  auto* row = o->AddComponent<UpgradeBlock>();
+
+  Engine::Image* icon = ui.Img(ui.Box(o, "Icon", {-390.0f, 20.0f}, {120.0f, 120.0f}), iconSprite, kAccent);
+  if (picture) {
+    icon->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    *picture = icon;
+  }
+  ui.Label(o, "Name", {-60.0f, 80.0f}, {520.0f, 56.0f}, 40, TextAnchor::MiddleLeft, kInk, title);
+  ui.Label(o, "Description", {-60.0f, 30.0f}, {520.0f, 44.0f}, 28, TextAnchor::MiddleLeft, kDim, description);
+  row->valueTxt = ui.Label(o, "Value", {-180.0f, -40.0f}, {280.0f, 56.0f}, 40, TextAnchor::MiddleLeft, kAccent);
+  if (withLevel)
+    row->lvlNowTxt = ui.Label(o, "Level", {100.0f, -40.0f}, {200.0f, 56.0f}, 34, TextAnchor::MiddleLeft, kDim);
+  row->upgradeBttn = ui.Button(o, "Buy", {330.0f, 45.0f}, {240.0f, 100.0f}, "button_buy", kBuy, &row->costNowTxt);
+  row->maxUpgradeBttn =
+      ui.Button(o, "BuyMax", {330.0f, -68.0f}, {240.0f, 80.0f}, "button_buy_max", kMax, &row->maxUpLvlTxt, 30);
+  return row;
+}
+
+template <class Fn>
+void OnClick(Engine::Button* b, const Engine::Component* owner, Fn fn) {
+  b->onClick.AddListener(owner, fn);
+}
+
+}  // namespace
+
+void BuildPanels(Engine::Scene& scene, MainScene& out) {
+  Ui ui{scene};
+  LnObj* hub = out.hub;
+  OpenClosePanels* ocp = hub->openClosePanels;
+  UpgradeMoney* up = hub->upgradeMoney;
+
+  // The layer's own camera, on while a panel is up.
+  GameObject* camObj = scene.CreateObject("PanelCamera");
+  auto* panelCam = camObj->AddComponent<Engine::Camera>();
+  if (out.camera) {
+    panelCam->orthographicSize = out.camera->orthographicSize;
+    panelCam->backgroundColor = out.camera->backgroundColor;
+  }
+  panelCam->SetEnabled(false);
+  ocp->PanelCamera = panelCam;
+
+  // The layer's canvas lies over every location's canvases and the HUD.
+  GameObject* layer = scene.CreateObject("InfoCanvas");
+  auto* canvas = layer->AddComponent<Engine::Canvas>();
+  canvas->worldCamera = panelCam;
+  canvas->sortingOrder = 100;
+  canvas->matchWidthOrHeight = 1.0f;
+  ocp->infoCanvas = canvas;
+  if (out.fieldCanvas) {
+    ocp->mainCanvas = out.fieldCanvas->GetComponent<Engine::Canvas>();
+    ocp->particlesGO = out.fieldCanvas->Find("MergeParticles");
+  }
+
+  // The darkening background: it also catches every tap that misses the panel.
+  GameObject* backdrop = ui.Stretch(layer, "PanelPanel");
+  ui.Img(backdrop, "panel_layer_overlay", Color{0.0f, 0.0f, 0.02f, 0.72f}, true);
+  ocp->panelPanel = backdrop;
+
+  // The energy shop.
+  GameObject* panel = ui.Box(layer, "UpPanel", {0.0f, 0.0f}, {1000.0f, 1560.0f});
+  ui.Img(panel, "panel_window", kWindow, true);
+  auto* shop = panel->AddComponent<UpManager>();
+  ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64, TextAnchor::MiddleCenter, kInk,
+           EnergyShopEnglish::topText_UPG);
+  Engine::Button* close = ui.Button(panel, "Close", {430.0f, 710.0f}, {100.0f, 100.0f}, "icon_close", kInk);
+  OnClick(close, ocp, [ocp] { ocp->CloseUPPanal(); });
+
+  ui.Img(ui.Box(panel, "EnergyIcon", {-300.0f, 610.0f}, {70.0f, 70.0f}), "icon_energy", kAccent);
+  shop->scoreTXT = ui.Label(panel, "Energy", {60.0f, 610.0f}, {620.0f, 80.0f}, 52, TextAnchor::MiddleLeft, kInk);
+
+  shop->thermoSintezUpBL = Row(ui, panel, "ThermoSintez", 450.0f, EnergyShopEnglish::termoSintez_UPG,
+                               EnergyShopEnglish::termoSintezDescrip_UPG, "atom_cycle_00", false, &shop->mainAtomImg);
+  shop->creaeTimeUpBL = Row(ui, panel, "CreateTime", 190.0f, EnergyShopEnglish::creationTime_UPG,
+                            EnergyShopEnglish::creationTimeDescript_UPG, "icon_timer", true);
+  shop->twoAtomsUpBL = Row(ui, panel, "TwoAtoms", -70.0f, EnergyShopEnglish::doubleAtoms_UPG,
+                           EnergyShopEnglish::doubleAtomsDescript_UPG, "icon_plus", true);
+  shop->plusAtomsUpBL = Row(ui, panel, "AtomPlus", -330.0f, EnergyShopEnglish::atomLvlPlus_UPG,
+                            EnergyShopEnglish::atomLvlPlusDescript_UPG, "icon_arrow_up", true);
+
+  OnClick(shop->thermoSintezUpBL->upgradeBttn, up, [up] { up->UpgradeThermoSintez(); });
+  OnClick(shop->thermoSintezUpBL->maxUpgradeBttn, up, [up] { up->UpgradeThermoSintez_MAX(); });
+  OnClick(shop->creaeTimeUpBL->upgradeBttn, up, [up] { up->UpgradeSpeedCreate(); });
+  OnClick(shop->creaeTimeUpBL->maxUpgradeBttn, up, [up] { up->UpgradeSpeedCreate_MAX(); });
+  OnClick(shop->twoAtomsUpBL->upgradeBttn, up, [up] { up->UpgradeTwoAtoms(); });
+  OnClick(shop->twoAtomsUpBL->maxUpgradeBttn, up, [up] { up->UpgradeTwoAtoms_MAX(); });
+  OnClick(shop->plusAtomsUpBL->upgradeBttn, up, [up] { up->UpgradeAtomPlus(); });
+  OnClick(shop->plusAtomsUpBL->maxUpgradeBttn, up, [up] { up->UpgradeAtomPlus_MAX(); });
+
+  shop->All_up_Go = ui.Box(panel, "UpAll", {0.0f, -620.0f}, {940.0f, 110.0f});
+  Engine::Text* upAllLabel = nullptr;
+  shop->upAll_Bttn = ui.Button(shop->All_up_Go, "UpAllButton", {0.0f, 0.0f}, {600.0f, 100.0f}, "button_upgrade_all",
+                               kBuy, &upAllLabel, 40);
+  upAllLabel->text = EnergyShopEnglish::upradeAll_UPG;
+  OnClick(shop->upAll_Bttn, up, [up] { up->UpAll(); });
+  shop->All_up_Go->SetActive(false);
+
+  up->upManager = shop;
+  ocp->upPanel = panel;
+
+  // The HUD button: the atom the creator makes now, with the marker that an upgrade is
+  // affordable.
+  if (out.hudCanvas) {
+    GameObject* hudButton = ui.Box(out.hudCanvas, "UpgradeButton", {430.0f, -345.0f}, {120.0f, 120.0f}, {0.5f, 1.0f});
+    auto* button = hudButton->AddComponent<Engine::Button>();
+    auto* now = hudButton->AddComponent<AtomCreateNowIMG>();
+    now->image = ui.Img(hudButton, "atom_cycle_00", Color{1.0f, 1.0f, 1.0f, 1.0f}, true);
+    button->targetGraphic = now->image;
+    now->atomTxt = ui.Label(hudButton, "Symbol", {0.0f, 4.0f}, {120.0f, 70.0f}, 44, TextAnchor::MiddleCenter, kInk);
+    ui.Img(ui.Box(hudButton, "Arrow", {42.0f, -42.0f}, {44.0f, 44.0f}), "icon_arrow_up", kAccent);
+    GameObject* beacon = ui.Box(hudButton, "Beacon", {48.0f, 48.0f}, {34.0f, 34.0f});
+    ui.Img(beacon, "beacon_dot", kBeacon);
+    beacon->SetActive(false);
+    OnClick(button, ocp, [ocp] { ocp->OpenUPPanel(); });
+    up->beacon = beacon;
+    up->atomCreateNowIMG = now;
+  }
+
+  // The layer is down until a panel opens. The shop must stay hidden until the start-up has
+  // built its tables.
+  panel->SetActive(false);
+  backdrop->SetActive(false);
+  layer->SetActive(false);
+}
