@@ -21,6 +21,8 @@
 #include "Main_Singlton/GamePlatform.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/Loader.h"
+#include "Reactor/MergeRods.h"
+#include "Shop/LocationLoader.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/Save.h"
@@ -44,6 +46,8 @@
 
 void ResetGameStatics() {
   Loader::ResetStatics();
+  LocationLoader::ResetStatics();
+  MergeRods::ResetStatics();
   // Backbone.
   LnObj::ResetStatics();
   MnPr::ResetStatics();

@@ -43,6 +43,7 @@
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Scenes/GameStatics.h"
+#include "Scenes/PanelsBuilder.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AllScienist.h"
 #include "Sciens/DataBaseSciens.h"
@@ -159,10 +160,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   // read a real (hidden) object.
   GameObject* panels = scene.CreateObject("Panels");
   OpenClosePanels* ocp = hub->openClosePanels;
-  ocp->gamerewiev = scene.CreateObject("gamerewiev", panels);
   ocp->newAtomInfoPanel = scene.CreateObject("newAtomInfoPanel", panels);
   ocp->offlinePanel = scene.CreateObject("offlinePanel", panels);
-  for (GameObject* p : {ocp->gamerewiev, ocp->newAtomInfoPanel, ocp->offlinePanel}) p->SetActive(false);
+  for (GameObject* p : {ocp->newAtomInfoPanel, ocp->offlinePanel}) p->SetActive(false);
 
   // The main field: a world-space canvas, since slots and the dragged copy are measured in
   // world units.
@@ -348,6 +348,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   out.autoMergeButton->onClick.AddListener(fuser, [fuser] { fuser->StartAutoMerging(); });
   hub->atomCreater = creater;
   hub->corefuser = fuser;
+
+  // The panel layer, the energy shop and the review prompt.
+  BuildPanels(scene, out);
 
   // Built last: its creation stage finds every other manager created.
   Loader* loader = b.Manager<Loader>(managers, "Loader");

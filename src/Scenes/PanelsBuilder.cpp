@@ -38,6 +38,17 @@ constexpr const char* atomLvlPlusDescript_UPG = "Chance to spawn an atom one lev
 constexpr const char* upradeAll_UPG = "UPGRADE ALL";
 }  // namespace EnergyShopEnglish
 
+// The review prompt's words in English, until the text table's entries are bound to them.
+namespace ReviewEnglish {
+constexpr const char* topRwv = "RATE GAME";
+constexpr const char* descriptionRwv =
+    "You have been playing for a long time, and it looks like you enjoy the game.\n\n"
+    "We put a lot of work into it and we read every opinion of our players. Please rate the game "
+    "and leave a comment: it helps us make it better.\n\n"
+    "Closing this window simply dismisses the request.";
+constexpr const char* rateUs_MN = "RATE US";
+}  // namespace ReviewEnglish
+
 const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
 const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
 const Color kAccent{0.55f, 0.85f, 1.0f, 1.0f};
@@ -204,6 +215,26 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
 
   up->upManager = shop;
   ocp->upPanel = panel;
+
+  // The review prompt, offered once after half an hour of play.
+  GameObject* review = ui.Box(layer, "GameReviewPanel", {0.0f, 0.0f}, {900.0f, 900.0f});
+  ui.Img(review, "panel_window", kWindow, true);
+  ui.Label(review, "Title", {0.0f, 350.0f}, {700.0f, 90.0f}, 60, TextAnchor::MiddleCenter, kInk, ReviewEnglish::topRwv);
+  Engine::Text* reviewText = ui.Label(review, "Description", {0.0f, 20.0f}, {800.0f, 520.0f}, 36,
+                                      TextAnchor::MiddleCenter, kDim, ReviewEnglish::descriptionRwv);
+  reviewText->supportRichText = false;
+  Engine::Button* reviewClose = ui.Button(review, "Close", {380.0f, 380.0f}, {100.0f, 100.0f}, "icon_close", kInk);
+  OnClick(reviewClose, ocp, [ocp] { ocp->CloseGameRwvPanel(); });
+  Engine::Text* rateLabel = nullptr;
+  Engine::Button* rate = ui.Button(review, "RateUs", {0.0f, -340.0f}, {520.0f, 110.0f}, "button_upgrade_all", kBuy,
+                                   &rateLabel, 44);
+  rateLabel->text = ReviewEnglish::rateUs_MN;
+  OnClick(rate, ocp, [ocp] {
+    ocp->LeaveFeedback();
+    ocp->CloseGameRwvPanel();
+  });
+  review->SetActive(false);
+  ocp->gamerewiev = review;
 
   // The HUD button: the atom the creator makes now, with the marker that an upgrade is
   // affordable.

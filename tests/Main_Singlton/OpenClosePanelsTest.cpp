@@ -137,6 +137,11 @@ const Pair kPairs[] = {
      &Ocp::bonusForProgress_Panel, true},
 };
 
+// Member pointers are only applied to a plain pointer argument: g++ 12 under UBSan miscompiles
+// `.*` and `->*` whose object is a member of `this`.
+Engine::GameObject*& At(OpenClosePanels* o, Field f) { return o->*f; }
+void Call(OpenClosePanels* o, Op op) { (o->*op)(); }
+
 std::vector<std::string> Played() {
   std::vector<std::string> keys;
   for (const Engine::AudioCommand& c : Engine::AudioEvents::Drain())
@@ -149,7 +154,7 @@ class Switchboard : public ::testing::Test {
   Switchboard() {
     Engine::Analytics::SetService(analytics);
     Make<FieldSound>("Sounds");
-    for (Field f : kAllFields) ocp.*f = s.Panel("panel");
+    for (Field f : kAllFields) At(&ocp, f) = s.Panel("panel");
     for (int i = 0; i < 3; ++i) ocp.achiveLearning.push_back(s.Panel("help" + std::to_string(i)));
     ocp.panelPanel = s.Panel("panelPanel");
     ocp.particlesGO = s.Panel("particles");
@@ -164,7 +169,7 @@ class Switchboard : public ::testing::Test {
     ocp.panelPanel->SetActive(false);
     ocp.PanelCamera->SetEnabled(false);
     for (Engine::GameObject* p : ocp.achiveLearning) p->SetActive(false);
-    for (Field f : kAllFields) (ocp.*f)->SetActive(false);
+    for (Field f : kAllFields) At(&ocp, f)->SetActive(false);
     s.Begin();
     Played();
   }
@@ -202,9 +207,9 @@ class Switchboard : public ::testing::Test {
 TEST_F(Switchboard, EveryPairShowsItsPanelOnTheLayerAndHidesIt) {
   for (const Pair& p : kPairs) {
     SCOPED_TRACE(p.name);
-    Engine::GameObject* panel = ocp.*p.field;
+    Engine::GameObject* panel = At(&ocp, p.field);
     if (p.open)
-      (ocp.*p.open)();
+      Call(&ocp, p.open);
     else
       ocp.OpenPanels(panel);
     EXPECT_TRUE(panel->activeSelf());
@@ -218,13 +223,13 @@ TEST_F(Switchboard, EveryPairShowsItsPanelOnTheLayerAndHidesIt) {
     EXPECT_EQ(LayerUp(), p.listed);
     EXPECT_TRUE(panel->activeSelf());
 
-    (ocp.*p.close)();
+    Call(&ocp, p.close);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(LayerUp());
     sounds = Played();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "button"), sounds.end());
     // Side panels some pairs show directly go away for the next row.
-    for (Field f : kAllFields) (ocp.*f)->SetActive(false);
+    for (Field f : kAllFields) At(&ocp, f)->SetActive(false);
   }
 }
 
@@ -232,12 +237,12 @@ TEST_F(Switchboard, TheLayerIsHeldByExactlyTheFortyTwoListedPanels) {
   ASSERT_EQ(ocp.all_panels.size(), 42u);
   for (const Pair& p : kPairs) {
     const bool inList =
-        std::find(ocp.all_panels.begin(), ocp.all_panels.end(), ocp.*p.field) != ocp.all_panels.end();
+        std::find(ocp.all_panels.begin(), ocp.all_panels.end(), At(&ocp, p.field)) != ocp.all_panels.end();
     EXPECT_EQ(inList, p.listed) << p.name;
   }
   for (Field f : {&Ocp::medalPanel, &Ocp::miniGamePanel, &Ocp::getlearningPrisePanel,
                   &Ocp::bonusForProgressInfo_Panel})
-    EXPECT_EQ(std::find(ocp.all_panels.begin(), ocp.all_panels.end(), ocp.*f), ocp.all_panels.end());
+    EXPECT_EQ(std::find(ocp.all_panels.begin(), ocp.all_panels.end(), At(&ocp, f)), ocp.all_panels.end());
   // StartBlock hides what it lists.
   ocp.adsPanel->SetActive(true);
   ocp.StartBlock();
@@ -314,7 +319,7 @@ TEST_F(Switchboard, TheMenuOpensThePanelOfThePlatform) {
                  Case{Enums::GamePlatform::rustore, &Ocp::menuPanel_IOS}}) {
     platform->platform = c.platform;
     ocp.OpenMenuPanel();
-    EXPECT_TRUE((ocp.*c.shown)->activeSelf());
+    EXPECT_TRUE(At(&ocp, c.shown)->activeSelf());
     EXPECT_EQ(ocp.menuPanel->activeSelf(), c.shown == &Ocp::menuPanel);
     ocp.CloseMenuPanal();
     // Only the matching close hides the iOS menu.
@@ -482,7 +487,7 @@ TEST_F(Switchboard, LinkOutsOpenTheBuildsAddresses) {
     platform->platform = c.platform;
     Engine::Application::systemLanguage = c.language;
     Engine::Application::lastOpenedURL.clear();
-    (ocp.*c.op)();
+    Call(&ocp, c.op);
     EXPECT_EQ(Engine::Application::lastOpenedURL, c.url);
     EXPECT_EQ(Played(), std::vector<std::string>{"button"});
     seen.push_back(c.url);
