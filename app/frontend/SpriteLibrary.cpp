@@ -173,6 +173,113 @@ void Arrow(Painter& p, const SpriteArgs& a) {
   p.Rect(0.38f, 0.08f, 0.62f, 0.52f, a.color);
 }
 
+// Arrows pointing left or right (the language arrows); the plain arrow points up.
+void ArrowSide(Painter& p, const SpriteArgs& a, bool right) {
+  if (right) {
+    p.Convex({{0.95f, 0.5f}, {0.5f, 0.12f}, {0.5f, 0.88f}}, a.color);
+    p.Rect(0.08f, 0.38f, 0.52f, 0.62f, a.color);
+  } else {
+    p.Convex({{0.05f, 0.5f}, {0.5f, 0.88f}, {0.5f, 0.12f}}, a.color);
+    p.Rect(0.48f, 0.38f, 0.92f, 0.62f, a.color);
+  }
+}
+
+Color Rgb(unsigned v) { return Color::FromBytes((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
+
+// Three bands, top to bottom (or left to right when vertical).
+void Bands(Painter& p, const Color& tint, unsigned a, unsigned b, unsigned c, bool vertical, float mid = 1.0f / 3) {
+  const float lo = (1.0f - mid) / 2.0f;
+  const float hi = lo + mid;
+  if (vertical) {
+    p.Rect(0.0f, 0.0f, lo, 1.0f, Mul(Rgb(a), tint));
+    p.Rect(lo, 0.0f, hi, 1.0f, Mul(Rgb(b), tint));
+    p.Rect(hi, 0.0f, 1.0f, 1.0f, Mul(Rgb(c), tint));
+  } else {
+    p.Rect(0.0f, hi, 1.0f, 1.0f, Mul(Rgb(a), tint));
+    p.Rect(0.0f, lo, 1.0f, hi, Mul(Rgb(b), tint));
+    p.Rect(0.0f, 0.0f, 1.0f, lo, Mul(Rgb(c), tint));
+  }
+}
+
+// A Nordic cross: field, then the cross (with an optional border colour).
+void Nordic(Painter& p, const Color& tint, unsigned field, unsigned cross, unsigned border, bool bordered) {
+  p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Mul(Rgb(field), tint));
+  if (bordered) {
+    p.Rect(0.26f, 0.0f, 0.46f, 1.0f, Mul(Rgb(border), tint));
+    p.Rect(0.0f, 0.4f, 1.0f, 0.6f, Mul(Rgb(border), tint));
+  }
+  p.Rect(0.3f, 0.0f, 0.42f, 1.0f, Mul(Rgb(cross), tint));
+  p.Rect(0.0f, 0.44f, 1.0f, 0.56f, Mul(Rgb(cross), tint));
+}
+
+// The language flags, simplified to what reads at button size.
+void Flag(Painter& p, const SpriteArgs& a) {
+  const std::string_view code = a.name.size() > 5 ? a.name.substr(5) : std::string_view{};
+  const Color t = a.color;
+  if (code == "ru") return Bands(p, t, 0xFFFFFF, 0x0039A6, 0xD52B1E, false);
+  if (code == "de") return Bands(p, t, 0x000000, 0xDD0000, 0xFFCE00, false);
+  if (code == "hu") return Bands(p, t, 0xCD2A3E, 0xFFFFFF, 0x436F4D, false);
+  if (code == "es") return Bands(p, t, 0xAA151B, 0xF1BF00, 0xAA151B, false, 0.5f);
+  if (code == "fr") return Bands(p, t, 0x002395, 0xFFFFFF, 0xED2939, true);
+  if (code == "it") return Bands(p, t, 0x009246, 0xFFFFFF, 0xCE2B37, true);
+  if (code == "ro") return Bands(p, t, 0x002B7F, 0xFCD116, 0xCE1126, true);
+  if (code == "no") return Nordic(p, t, 0xBA0C2F, 0x00205B, 0xFFFFFF, true);
+  if (code == "sv") return Nordic(p, t, 0x006AA7, 0xFECC02, 0, false);
+  if (code == "pl") {
+    p.Rect(0.0f, 0.5f, 1.0f, 1.0f, Mul(Rgb(0xFFFFFF), t));
+    p.Rect(0.0f, 0.0f, 1.0f, 0.5f, Mul(Rgb(0xDC143C), t));
+    return;
+  }
+  if (code == "cs") {
+    p.Rect(0.0f, 0.5f, 1.0f, 1.0f, Mul(Rgb(0xFFFFFF), t));
+    p.Rect(0.0f, 0.0f, 1.0f, 0.5f, Mul(Rgb(0xD7141A), t));
+    p.Convex({{0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 1.0f}}, Mul(Rgb(0x11457E), t));
+    return;
+  }
+  if (code == "ja") {
+    p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Mul(Rgb(0xFFFFFF), t));
+    p.Disc(0.5f, 0.5f, 0.28f, Mul(Rgb(0xBC002D), t));
+    return;
+  }
+  if (code == "ko") {
+    p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Mul(Rgb(0xFFFFFF), t));
+    p.Disc(0.5f, 0.5f, 0.25f, Mul(Rgb(0x0047A0), t));
+    p.Convex({{0.25f, 0.5f}, {0.35f, 0.68f}, {0.5f, 0.75f}, {0.65f, 0.68f}, {0.75f, 0.5f}}, Mul(Rgb(0xCD2E3A), t));
+    return;
+  }
+  if (code == "zh") {
+    p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Mul(Rgb(0xEE1C25), t));
+    p.Disc(0.22f, 0.72f, 0.1f, Mul(Rgb(0xFFFF00), t));
+    return;
+  }
+  if (code == "tr") {
+    p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Mul(Rgb(0xE30A17), t));
+    p.Disc(0.38f, 0.5f, 0.24f, Mul(Rgb(0xFFFFFF), t));
+    p.Disc(0.43f, 0.5f, 0.19f, Mul(Rgb(0xE30A17), t));
+    p.Disc(0.66f, 0.5f, 0.07f, Mul(Rgb(0xFFFFFF), t));
+    return;
+  }
+  if (code == "pt") {
+    p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Mul(Rgb(0x009C3B), t));
+    p.Convex({{0.5f, 0.9f}, {0.92f, 0.5f}, {0.5f, 0.1f}, {0.08f, 0.5f}}, Mul(Rgb(0xFFDF00), t));
+    p.Disc(0.5f, 0.5f, 0.2f, Mul(Rgb(0x002776), t));
+    return;
+  }
+  if (code == "en") {
+    p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Mul(Rgb(0x012169), t));
+    p.Line({0.0f, 0.0f}, {1.0f, 1.0f}, Mul(Rgb(0xFFFFFF), t), 0.16f);
+    p.Line({0.0f, 1.0f}, {1.0f, 0.0f}, Mul(Rgb(0xFFFFFF), t), 0.16f);
+    p.Line({0.0f, 0.0f}, {1.0f, 1.0f}, Mul(Rgb(0xC8102E), t), 0.06f);
+    p.Line({0.0f, 1.0f}, {1.0f, 0.0f}, Mul(Rgb(0xC8102E), t), 0.06f);
+    p.Rect(0.4f, 0.0f, 0.6f, 1.0f, Mul(Rgb(0xFFFFFF), t));
+    p.Rect(0.0f, 0.38f, 1.0f, 0.62f, Mul(Rgb(0xFFFFFF), t));
+    p.Rect(0.44f, 0.0f, 0.56f, 1.0f, Mul(Rgb(0xC8102E), t));
+    p.Rect(0.0f, 0.43f, 1.0f, 0.57f, Mul(Rgb(0xC8102E), t));
+    return;
+  }
+  p.Rect(0.0f, 0.0f, 1.0f, 1.0f, t, 0.1f);
+}
+
 void Gear(Painter& p, const SpriteArgs& a) {
   for (int i = 0; i < 8; ++i) {
     const float t = static_cast<float>(i) * kPi / 4.0f;
@@ -218,6 +325,9 @@ SpriteLibrary::SpriteLibrary() {
   Add("*medal*", Star);
   Add("*lock*", Lock);
   Add("*arrow*", Arrow);
+  Add("*arrow_left*", [](Painter& p, const SpriteArgs& a) { ArrowSide(p, a, false); });
+  Add("*arrow_right*", [](Painter& p, const SpriteArgs& a) { ArrowSide(p, a, true); });
+  Add("flag_*", Flag);
   Add("*gear*", Gear);
   Add("*settings*", Gear);
   Add("*check*", Check);

@@ -1,5 +1,7 @@
 #include "frontend/Window.h"
 
+#include "Language/TextTableInfo.h"
+
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL.h>
@@ -149,6 +151,8 @@ void Window::Attach(Engine::Scene& scene) {
   UpdateMapping();
   if (!scene.begun()) scene.Begin();
   CollectSceneTexts(scene, glyphs_);
+  // Every character of the text table, so a language switch finds its glyphs in the atlas.
+  for (char32_t cp : TextTableInfo::Codepoints()) glyphs_.Add(cp);
   RebuildFonts();
 }
 

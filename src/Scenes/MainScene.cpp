@@ -43,6 +43,7 @@
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Scenes/GameStatics.h"
+#include "Scenes/LanguageBindings.h"
 #include "Scenes/PanelsBuilder.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AllScienist.h"
@@ -351,6 +352,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The panel layer, the energy shop and the review prompt.
   BuildPanels(scene, out);
+
+  // Word labels bound to the text table, and the settings screens with the language choice.
+  LanguageBindings::Build(scene, out);
 
   // Built last: its creation stage finds every other manager created.
   Loader* loader = b.Manager<Loader>(managers, "Loader");
