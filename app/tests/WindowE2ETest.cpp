@@ -403,12 +403,13 @@ TEST_F(WindowE2E, FocusAndQuitReachTheGame) {
 TEST_F(WindowE2E, CharactersMetLaterJoinTheAtlas) {
   if (window->fonts().usingFallback()) GTEST_SKIP() << "no system fonts";
   const int builds = window->fontBuilds();
-  EXPECT_FALSE(window->fonts().HasGlyph(U'Ж'));
+  // The text table's characters are in the atlas from the start; these two are not in it.
+  ASSERT_FALSE(window->fonts().HasGlyph(U'ё'));
   demo.field->OpenPanel();
   demo.title->text = "Жёлтый 丁";
   Steps(1);
   // Added within half a second of frames, in one rebuild.
-  for (int i = 0; i < 40 && !window->fonts().HasGlyph(U'Ж'); ++i) Steps(1);
+  for (int i = 0; i < 40 && !window->fonts().HasGlyph(U'ё'); ++i) Steps(1);
   EXPECT_TRUE(window->fonts().HasGlyph(U'Ж'));
   EXPECT_TRUE(window->fonts().HasGlyph(U'ё'));
   if (Frontend::FindFonts("en").cjk.found()) {
