@@ -1,5 +1,8 @@
 #include "Scenes/PanelsBuilder.h"
 
+#include "Language/Language.h"
+#include "Language/TextBinding.h"
+
 #include <string>
 
 #include "Engine/Core/Camera.h"
@@ -24,30 +27,6 @@ using Engine::GameObject;
 using Engine::TextAnchor;
 using Engine::Vector2;
 
-// The energy shop's words in English, until the text table carries these entries.
-namespace EnergyShopEnglish {
-constexpr const char* topText_UPG = "UPGRADE";
-constexpr const char* termoSintez_UPG = "Thermonuclear fusion";
-constexpr const char* termoSintezDescrip_UPG = "Increase the level of created atoms";
-constexpr const char* creationTime_UPG = "Generation speed";
-constexpr const char* creationTimeDescript_UPG = "New atoms appear faster";
-constexpr const char* doubleAtoms_UPG = "Double atom";
-constexpr const char* doubleAtomsDescript_UPG = "Chance to generate two atoms";
-constexpr const char* atomLvlPlus_UPG = "Uncontrolled reaction";
-constexpr const char* atomLvlPlusDescript_UPG = "Chance to spawn an atom one level up";
-constexpr const char* upradeAll_UPG = "UPGRADE ALL";
-}  // namespace EnergyShopEnglish
-
-// The review prompt's words in English, until the text table's entries are bound to them.
-namespace ReviewEnglish {
-constexpr const char* topRwv = "RATE GAME";
-constexpr const char* descriptionRwv =
-    "You have been playing for a long time, and it looks like you enjoy the game.\n\n"
-    "We put a lot of work into it and we read every opinion of our players. Please rate the game "
-    "and leave a comment: it helps us make it better.\n\n"
-    "Closing this window simply dismisses the request.";
-constexpr const char* rateUs_MN = "RATE US";
-}  // namespace ReviewEnglish
 
 const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
 const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
@@ -112,8 +91,10 @@ struct Ui {
 
 // One row of the shop: picture, name, description, effect, level, and the two buy buttons.
 // The creation-level row shows its circle's disc as the picture and has no level text.
-UpgradeBlock* Row(Ui& ui, GameObject* panel, const std::string& name, float y, const std::string& title,
-                  const std::string& description, const std::string& iconSprite, bool withLevel,
+// Its name and description labels go to the language's fields, which write them in the current
+// language.
+UpgradeBlock* Row(Ui& ui, GameObject* panel, const std::string& name, float y, Engine::Text** title,
+                  Engine::Text** description, const std::string& iconSprite, bool withLevel,
                   Engine::Image** picture = nullptr) {
   GameObject* o = ui.Box(panel, name, {0.0f, y}, {940.0f, 240.0f});
   ui.Img(o, "panel_row_bg", kRow);
@@ -124,8 +105,8 @@ UpgradeBlock* Row(Ui& ui, GameObject* panel, const std::string& name, float y, c
     icon->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     *picture = icon;
   }
-  ui.Label(o, "Name", {-60.0f, 80.0f}, {520.0f, 56.0f}, 40, TextAnchor::MiddleLeft, kInk, title);
-  ui.Label(o, "Description", {-60.0f, 30.0f}, {520.0f, 44.0f}, 28, TextAnchor::MiddleLeft, kDim, description);
+  *title = ui.Label(o, "Name", {-60.0f, 80.0f}, {520.0f, 56.0f}, 40, TextAnchor::MiddleLeft, kInk);
+  *description = ui.Label(o, "Description", {-60.0f, 30.0f}, {520.0f, 44.0f}, 28, TextAnchor::MiddleLeft, kDim);
   row->valueTxt = ui.Label(o, "Value", {-180.0f, -40.0f}, {280.0f, 56.0f}, 40, TextAnchor::MiddleLeft, kAccent);
   if (withLevel)
     row->lvlNowTxt = ui.Label(o, "Level", {100.0f, -40.0f}, {200.0f, 56.0f}, 34, TextAnchor::MiddleLeft, kDim);
@@ -179,22 +160,22 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   GameObject* panel = ui.Box(layer, "UpPanel", {0.0f, 0.0f}, {1000.0f, 1560.0f});
   ui.Img(panel, "panel_window", kWindow, true);
   auto* shop = panel->AddComponent<UpManager>();
-  ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64, TextAnchor::MiddleCenter, kInk,
-           EnergyShopEnglish::topText_UPG);
+  Language* lang = hub->language;
+  lang->topText_UPG = ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64, TextAnchor::MiddleCenter, kInk);
   Engine::Button* close = ui.Button(panel, "Close", {430.0f, 710.0f}, {100.0f, 100.0f}, "icon_close", kInk);
   OnClick(close, ocp, [ocp] { ocp->CloseUPPanal(); });
 
   ui.Img(ui.Box(panel, "EnergyIcon", {-300.0f, 610.0f}, {70.0f, 70.0f}), "icon_energy", kAccent);
   shop->scoreTXT = ui.Label(panel, "Energy", {60.0f, 610.0f}, {620.0f, 80.0f}, 52, TextAnchor::MiddleLeft, kInk);
 
-  shop->thermoSintezUpBL = Row(ui, panel, "ThermoSintez", 450.0f, EnergyShopEnglish::termoSintez_UPG,
-                               EnergyShopEnglish::termoSintezDescrip_UPG, "atom_cycle_00", false, &shop->mainAtomImg);
-  shop->creaeTimeUpBL = Row(ui, panel, "CreateTime", 190.0f, EnergyShopEnglish::creationTime_UPG,
-                            EnergyShopEnglish::creationTimeDescript_UPG, "icon_timer", true);
-  shop->twoAtomsUpBL = Row(ui, panel, "TwoAtoms", -70.0f, EnergyShopEnglish::doubleAtoms_UPG,
-                           EnergyShopEnglish::doubleAtomsDescript_UPG, "icon_plus", true);
-  shop->plusAtomsUpBL = Row(ui, panel, "AtomPlus", -330.0f, EnergyShopEnglish::atomLvlPlus_UPG,
-                            EnergyShopEnglish::atomLvlPlusDescript_UPG, "icon_arrow_up", true);
+  shop->thermoSintezUpBL = Row(ui, panel, "ThermoSintez", 450.0f, &lang->termoSintez_UPG,
+                               &lang->termoSintezDescrip_UPG, "atom_cycle_00", false, &shop->mainAtomImg);
+  shop->creaeTimeUpBL = Row(ui, panel, "CreateTime", 190.0f, &lang->creationTime_UPG,
+                            &lang->creationTimeDescript_UPG, "icon_timer", true);
+  shop->twoAtomsUpBL = Row(ui, panel, "TwoAtoms", -70.0f, &lang->doubleAtoms_UPG,
+                           &lang->doubleAtomsDescript_UPG, "icon_plus", true);
+  shop->plusAtomsUpBL = Row(ui, panel, "AtomPlus", -330.0f, &lang->atomLvlPlus_UPG,
+                            &lang->atomLvlPlusDescript_UPG, "icon_arrow_up", true);
 
   OnClick(shop->thermoSintezUpBL->upgradeBttn, up, [up] { up->UpgradeThermoSintez(); });
   OnClick(shop->thermoSintezUpBL->maxUpgradeBttn, up, [up] { up->UpgradeThermoSintez_MAX(); });
@@ -209,7 +190,7 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   Engine::Text* upAllLabel = nullptr;
   shop->upAll_Bttn = ui.Button(shop->All_up_Go, "UpAllButton", {0.0f, 0.0f}, {600.0f, 100.0f}, "button_upgrade_all",
                                kBuy, &upAllLabel, 40);
-  upAllLabel->text = EnergyShopEnglish::upradeAll_UPG;
+  lang->upALLLines_UPG = upAllLabel;
   OnClick(shop->upAll_Bttn, up, [up] { up->UpAll(); });
   shop->All_up_Go->SetActive(false);
 
@@ -219,16 +200,15 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   // The review prompt, offered once after half an hour of play.
   GameObject* review = ui.Box(layer, "GameReviewPanel", {0.0f, 0.0f}, {900.0f, 900.0f});
   ui.Img(review, "panel_window", kWindow, true);
-  ui.Label(review, "Title", {0.0f, 350.0f}, {700.0f, 90.0f}, 60, TextAnchor::MiddleCenter, kInk, ReviewEnglish::topRwv);
-  Engine::Text* reviewText = ui.Label(review, "Description", {0.0f, 20.0f}, {800.0f, 520.0f}, 36,
-                                      TextAnchor::MiddleCenter, kDim, ReviewEnglish::descriptionRwv);
-  reviewText->supportRichText = false;
+  lang->topRwv = ui.Label(review, "Title", {0.0f, 350.0f}, {700.0f, 90.0f}, 60, TextAnchor::MiddleCenter, kInk);
+  lang->descriptionRwv = ui.Label(review, "Description", {0.0f, 20.0f}, {800.0f, 520.0f}, 36,
+                                  TextAnchor::MiddleCenter, kDim);
   Engine::Button* reviewClose = ui.Button(review, "Close", {380.0f, 380.0f}, {100.0f, 100.0f}, "icon_close", kInk);
   OnClick(reviewClose, ocp, [ocp] { ocp->CloseGameRwvPanel(); });
   Engine::Text* rateLabel = nullptr;
   Engine::Button* rate = ui.Button(review, "RateUs", {0.0f, -340.0f}, {520.0f, 110.0f}, "button_upgrade_all", kBuy,
                                    &rateLabel, 44);
-  rateLabel->text = ReviewEnglish::rateUs_MN;
+  rateLabel->gameObject()->AddComponent<TextBinding>()->Bind(rateLabel, &TranslateData::rateUs_MN);
   OnClick(rate, ocp, [ocp] {
     ocp->LeaveFeedback();
     ocp->CloseGameRwvPanel();

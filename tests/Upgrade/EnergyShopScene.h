@@ -12,6 +12,7 @@
 #include "Main_Singlton/Little/AtomCreateNowIMG.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "Scenes/MainScene.h"
+#include "Language/Language.h"
 #include "Scenes/PanelsBuilder.h"
 #include "Upgrade/UpManager.h"
 #include "Upgrade/UpgradeBlock.h"
@@ -24,6 +25,8 @@ struct EnergyShopScene : FieldScene {
   EnergyShopScene() {
     hud = scene->CreateObject("HUD");
     hud->AddComponent<Engine::Canvas>()->matchWidthOrHeight = 1.0f;
+    // The panels hand their word labels to the language component, as in the game.
+    if (!hub->language) hub->language = Make<Language>("Language");
     main.hub = hub;
     main.camera = camera;
     main.hudCanvas = hud;
