@@ -1,5 +1,7 @@
 #include "Scenes/LanguageBindings.h"
 
+#include "Math-Text-UI/NumberFormat.h"
+
 #include <string>
 
 #include "Engine/Core/Canvas.h"
@@ -76,6 +78,25 @@ LanguageBindings::Settings BuildSettings(Engine::Scene& scene, GameObject* canva
   // The arrow steps: one language back, one forward.
   s.previous->onClick.AddListener(language, [language] { language->LanguageActivationBttn(-1); });
   s.next->onClick.AddListener(language, [language] { language->LanguageActivationBttn(1); });
+
+  // The number-format option: two buttons showing one number in each style, a marker on the
+  // chosen one.
+  s.numberFormatCaption = Label(scene, s.panel, "NumberFormatCaption", {0.0f, -80.0f}, {860.0f, 70.0f}, 42,
+                                Engine::TextAnchor::MiddleCenter, kDim);
+  auto* format = s.panel->AddComponent<NumberFormat>();
+  auto option = [&](const char* name, float x, const char* sample, Engine::GameObject** marker) {
+    Engine::Button* b = IconButton(scene, s.panel, name, {x, -200.0f}, {300.0f, 110.0f}, "button_option");
+    if (auto* img = b->gameObject()->GetComponent<Engine::Image>()) img->color = Color{0.25f, 0.35f, 0.65f, 1.0f};
+    Label(scene, b->gameObject(), "Label", {0.0f, 0.0f}, {300.0f, 110.0f}, 44, Engine::TextAnchor::MiddleCenter, kInk)
+        ->text = sample;
+    *marker = Ui(scene, b->gameObject(), "Chosen", {0.5f, 0.0f}, {0.0f, -10.0f}, {220.0f, 12.0f});
+    Img(*marker, "bar_marker", Color{0.55f, 0.85f, 1.0f, 1.0f})->raycastTarget = false;
+    return b;
+  };
+  s.scientific = option("Scientific", -170.0f, "1.23E+6", &format->fake1);
+  s.letters = option("Letters", 170.0f, "1.23M", &format->fake2);
+  s.scientific->onClick.AddListener(format, [format] { format->ChangeFormat(1); });
+  s.letters->onClick.AddListener(format, [format] { format->ChangeFormat(2); });
   s.panel->SetActive(false);
   return s;
 }
@@ -103,18 +124,26 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
                                                                            &TranslateData::manualMerge);
   }
 
-  // The settings screens sit on a canvas above the HUD.
-  out.menuCanvas = scene.CreateObject("MenuCanvas");
-  auto* canvas = out.menuCanvas->AddComponent<Engine::Canvas>();
-  canvas->worldCamera = main.camera;
-  canvas->sortingOrder = 30;
-  canvas->matchWidthOrHeight = 1.0f;
+  // The settings screens are panels of the panel layer (over its darkening backdrop) once the
+  // layer exists; otherwise they get a canvas of their own above the HUD.
+  OpenClosePanels* layerOwner = hub->openClosePanels;
+  if (layerOwner && layerOwner->infoCanvas) {
+    out.menuCanvas = layerOwner->infoCanvas->gameObject();
+  } else {
+    out.menuCanvas = scene.CreateObject("MenuCanvas");
+    auto* canvas = out.menuCanvas->AddComponent<Engine::Canvas>();
+    canvas->worldCamera = main.camera;
+    canvas->sortingOrder = 30;
+    canvas->matchWidthOrHeight = 1.0f;
+  }
 
   out.settings = BuildSettings(scene, out.menuCanvas, "menuPanel", language);
   out.settingsIOS = BuildSettings(scene, out.menuCanvas, "menuPanel_IOS", language);
   language->topText_MN = out.settings.title;
   language->languageText_MN = out.settings.languageCaption;
   language->mainImage = out.settings.flag;
+  language->numberFormat_MN = out.settings.numberFormatCaption;
+  language->numberFormat_MN_IOS = out.settingsIOS.numberFormatCaption;
   language->topText_MN_IOS = out.settingsIOS.title;
   language->languageText_MN_IOS = out.settingsIOS.languageCaption;
   language->mainImage_IOS = out.settingsIOS.flag;
@@ -132,8 +161,9 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
     out.settingsButton = IconButton(scene, main.hudCanvas, "SettingsButton", {0.0f, 0.0f}, {110.0f, 110.0f},
                                     "icon_settings");
     GameObject* o = out.settingsButton->gameObject();
-    o->rect.anchorMin = o->rect.anchorMax = {1.0f, 1.0f};
-    o->rect.anchoredPosition = {-80.0f, -330.0f};
+    // Below the header, on the left; the upgrade button sits on the right.
+    o->rect.anchorMin = o->rect.anchorMax = {0.5f, 1.0f};
+    o->rect.anchoredPosition = {-430.0f, -345.0f};
     if (panels) out.settingsButton->onClick.AddListener(panels, [panels] { panels->OpenMenuPanel(); });
   }
   return out;

@@ -23,6 +23,9 @@ struct LanguageBindings {
     Engine::Button* previous = nullptr;
     Engine::Button* next = nullptr;
     Engine::Button* close = nullptr;
+    Engine::Text* numberFormatCaption = nullptr;
+    Engine::Button* scientific = nullptr;  // the number-format option 1
+    Engine::Button* letters = nullptr;     // the number-format option 2
   };
 
   Engine::GameObject* menuCanvas = nullptr;
