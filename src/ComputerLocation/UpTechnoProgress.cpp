@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/Save.h"
+
 namespace {
 
 void Repeat(std::vector<float>& t, float v, int n) { t.insert(t.end(), static_cast<size_t>(n), v); }
@@ -123,4 +126,19 @@ float UpTechnoProgress::AutoMergeEntry(const std::vector<float>& table, int32_t 
   if (level < 0) return table.front();
   if (static_cast<size_t>(level) >= table.size()) return 0;
   return table[static_cast<size_t>(level)];
+}
+
+void UpTechnoProgress::SaveProgress() const {
+  const LnObj* hub = LnObj::sin;
+  if (!hub || !hub->save) return;
+  SaveMain& r = hub->save->SVM;
+  r.energy_UpTecno_Lv = energy_UpTecno_Lv;
+  r.knowledge_UpTecno_Lv = knowledge_UpTecno_Lv;
+  r.neitrino_UpTecno_Lv = neitrino_UpTecno_Lv;
+  r.antimater_UpTecno_Lv = antimater_UpTecno_Lv;
+  r.autoMerge_UpTechno_Lv = autoMerge_UpTechno_Lv;
+  r.trapCollider_UpTecno_Lv = trapCollider_UpTecno_Lv;
+  r.chargeCollider_UpTecno_Lv = chargeCollider_UpTecno_Lv;
+  r.cardGenerationSpeed_UpTecno_Lv = cardGenerationSpeed_UpTecno_Lv;
+  r.drawingCost_UpTecno_Lv = drawingCost_UpTecno_Lv;
 }

@@ -70,4 +70,7 @@ class UpTechnoProgress {
 
   // The amount the next auto-merge purchase adds at this purchase count; 0 once the table is spent.
   static float AutoMergeEntry(const std::vector<float>& table, int32_t level);
+
+  // Writes the nine levels into the save record (the hub's Save), where the record keeps them.
+  void SaveProgress() const;
 };

@@ -5,6 +5,8 @@ class LnObj;
 
 // Brings the game up in its fixed order: the creation stage initialises every manager through the
 // hub and applies the local save; the second stage runs once every object of the scene exists.
+// It also performs the full reset and re-applies a saved game loaded from the cloud. Later steps
+// read what earlier ones set, so every order here is binding.
 class Loader : public Engine::Component {
  public:
   static inline Loader* loader = nullptr;
@@ -16,6 +18,12 @@ class Loader : public Engine::Component {
 
   void CreationStage();
   void SecondStage();
+  // The full reset: the settings store is wiped but for the cloud payload's copy, the quants
+  // stay, every location starts new; the new game is saved at the end.
+  void RestartGame();
+  // Re-applies the record under "SVM" (just put there by a cloud load). A record that cannot be
+  // read stops the reload and the running game goes on, saved again as it is.
+  void LoadGame();
 
   static void ResetStatics() { loader = nullptr; }
 

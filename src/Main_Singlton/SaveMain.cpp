@@ -117,11 +117,13 @@ std::vector<std::string> SaveMain::Check() const {
   c.Range("twoAtomsChanceUP_Lv", twoAtomsChanceUP_Lv, 0, UpgradeMoney::twoAtomsLength - 1);
   c.Range("atomPlusOneLvlUP_Lv", atomPlusOneLvlUP_Lv, 0, UpgradeMoney::atomPlusOneLength - 1);
   c.Range("offlineUP_Lv", offlineUP_Lv, 0, UpgForAntimater::offlineLength);
-  c.Range("amnimaterBoost_Lv", amnimaterBoost_Lv, 0, UpgForAntimater{}.antimatterBust_maxLvl);
+  static const int boostTop = UpgForAntimater{}.antimatterBust_maxLvl;
+  static const int rewardTop = UpForReward{}.maxLvl;
+  c.Range("amnimaterBoost_Lv", amnimaterBoost_Lv, 0, boostTop);
   c.Range("mergeAtomPlusUPNew_Lv", mergeAtomPlusUPNew_Lv, 0, UpgForAntimater::mergeAtomPlusLength);
   c.Range("morePreatigeUP_Lv", morePreatigeUP_Lv, 0, UpgForAntimater::morePreatigeLength);
   c.Range("weightPerstigeUP_Lv", weightPerstigeUP_Lv, 0, UpgForAntimater::weightPerstigeLength);
-  c.Range("rwrdEnergyBonusUP_Lv", rwrdEnergyBonusUP_Lv, 0, UpForReward{}.maxLvl);
+  c.Range("rwrdEnergyBonusUP_Lv", rwrdEnergyBonusUP_Lv, 0, rewardTop);
 
   for (auto [name, value] : {std::pair{"antimaterMiningLvl_Research", antimaterMiningLvl_Research},
                              {"antimaterOfflineLvl_Research", antimaterOfflineLvl_Research},

@@ -11,12 +11,14 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/Services/Analytics.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/Settings/SqliteSettingsStore.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/LargeNum.h"
 #include "Scenes/MainScene.h"
+#include "Scenes/SaveWiring.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
   } else {
     Engine::Debug::SetLogFile(Engine::Paths::LogFile());
     Engine::PlayerPrefs::SetStore(std::make_shared<Engine::SqliteSettingsStore>(Engine::Paths::SettingsFile()));
+    Engine::Analytics::SetService(std::make_shared<Engine::FileAnalytics>(Engine::Paths::DataDir() + "/analytics.log"));
+    UseLocalGamesService(Engine::Paths::DataDir());
   }
   std::shared_ptr<Engine::IClock> clock;
   if (options.seconds >= 0) {

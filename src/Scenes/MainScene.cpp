@@ -45,6 +45,7 @@
 #include "Scenes/GameStatics.h"
 #include "Scenes/LanguageBindings.h"
 #include "Scenes/PanelsBuilder.h"
+#include "Scenes/SaveWiring.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AllScienist.h"
 #include "Sciens/DataBaseSciens.h"
@@ -355,6 +356,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // Word labels bound to the text table, and the settings screens with the language choice.
   LanguageBindings::Build(scene, out);
+
+  // The local save, the focus record and the cloud-save policy.
+  BuildSaveWiring(scene, *hub, managers);
 
   // Built last: its creation stage finds every other manager created.
   Loader* loader = b.Manager<Loader>(managers, "Loader");
