@@ -9,3 +9,5 @@ if [ "${CI:-}" = "true" ] || [ "${NUCLEON_SANITIZE:-}" = "1" ]; then sanitize=ON
 cmake -S . -B build -G Ninja -DNUCLEON_SANITIZE=$sanitize
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# What the translations still lack, per language (the texts that fall back to English).
+build/nucleon_textcheck data/texts
