@@ -20,8 +20,15 @@ class CardProgress : public Engine::Component {
   int box_FiveLvl = 5;
   GeneratorCardPanel* generatorPanel = nullptr;
 
+  static constexpr int cardSlots = 3;
+  // Entries of a card's bonus values, one per bonus kind.
+  static constexpr int bonusKinds = 33;
+
   // Fixes the zero defaults of an old record (start discount and drawing cost at least 1).
   void StartBlock();
+  // A full reset: no drawings, generator progress, cards created or waiting card, the record's
+  // card arrays back to those of a new game, then the start step and the generator panel's reset.
+  void RestartGame();
   // box_FiveLvl := the card bonus's whole drawings + the research's drawings + 5.
   void DrawingBox();
   // Grants box_FiveLvl drawings for every fifth atom level newly reached.

@@ -4,6 +4,7 @@
 
 #include "ComputerLocation/UpTechnoProgress.h"
 #include "Engine/Core/Component.h"
+#include "Main_Singlton/SaveMain.h"
 
 // The data centre's production state: flops, techno points, the lines' speeds and profits and
 // the technology upgrades.
@@ -38,4 +39,29 @@ class ComputerLineProgress : public Engine::Component {
   double prestigeNow = 0;
 
   UpTechnoProgress upPrgs;
+
+  // The lines' arrays, the very ones the save record holds: a load hands out new ones, which
+  // LoadGame takes.
+  SaveMain::Shared<int> current_Lvl;
+  SaveMain::Shared<double> profit_Bust;
+  SaveMain::Shared<double> cost_Bust;
+  SaveMain::Shared<double> speed_Bust;
+  SaveMain::Shared<double> timeFill_Now;
+  SaveMain::Shared<int> limitProgressLvl;
+  SaveMain::Shared<double> goldTranzistor_profit_Bust;
+  SaveMain::Shared<double> goldTranzistor_cost_Bust;
+  SaveMain::Shared<double> goldTranzistor_speed_Bust;
+
+  // Technology levels from the record, the record's line arrays taken as its own (missing ones
+  // made), at least one line open, the flops speed recomputed.
+  void StartBlock();
+  // The same for a record just loaded from the cloud.
+  void LoadGame();
+  // A full reset of an opened data centre: no points, flops or restarts, new zero arrays, one
+  // line open and the data centre locked again. Nothing happens while it was never opened.
+  void ResetAllGame();
+
+ private:
+  void TakeRecordArrays(SaveMain& record);
+  void Recalc();
 };

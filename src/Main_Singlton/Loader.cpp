@@ -9,6 +9,7 @@
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/GeneratorCardPanel.h"
 #include "Collider/DataBaseCollider.h"
+#include "ComputerLocation/ComputerLineProgress.h"
 #include "ComputerLocation/DataBaseComputer.h"
 #include "ComputerLocation/LearningComp.h"
 #include "Engine/Core/Application.h"
@@ -89,8 +90,10 @@ void Loader::CreationStage() {
 
   Boot(hub.cardProgress);
   if (hub.onlineBonus) hub.onlineBonus->StartBlock(save ? save->SVM.onlineBonuses : std::string());
+  Boot(hub.ai);
   Boot(hub.upForReward);
   Boot(hub.dataBaseResearh);
+  Boot(hub.computerLinePr);
 
   if (save) {
     save->AppointsRods();
@@ -149,7 +152,10 @@ void Loader::RestartGame() {
 
   if (save) save->StartBLock();
 
+  if (hub.cardProgress) hub.cardProgress->RestartGame();
   Boot(hub.upForReward);
+  if (research) research->ResetGame();
+  if (hub.computerLinePr) hub.computerLinePr->ResetAllGame();
   Boot(hub.mnPr);
   if (hub.upgradeMoney) hub.upgradeMoney->ResetPrestige_AppointText();
   Boot(hub.allSlots);
@@ -187,6 +193,8 @@ void Loader::LoadGame() {
   Boot(hub.cardProgress);
   Boot(hub.upForReward);
   Boot(hub.dataBaseResearh);
+  Boot(hub.ai);
+  if (hub.computerLinePr) hub.computerLinePr->LoadGame();
 
   save->AppointsRods();
   save->AppointTraps();

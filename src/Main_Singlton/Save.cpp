@@ -551,6 +551,8 @@ void Save::CopyLiveState() {
     r.all_ordered_Quant_Neiron = p.all_ordered_Quant_Neiron;
     r.neiron_in_Porduct = p.neiron_in_Porduct;
     r.val_Now_NeironCreated = p.val_Now_NeironCreated;
+    // The AI lab writes its line arrays into the record itself.
+    hub->ai->Save();
   }
 
   if (research) r.cardGeneratorOpen = research->cardGeneratorOpen;

@@ -140,7 +140,8 @@ TEST_F(LoaderGame, AFullResetKeepsOnlyWhatNoResetTouchesOfTheRecord) {
   EXPECT_EQ(saved.rodProdLvl, 0);
   EXPECT_EQ(saved.timerGitf_Quants, 0);
   EXPECT_EQ(*saved.current_Lvl, std::vector<int>(9, 0));
-  EXPECT_EQ(*saved.profit_Bust, std::vector<double>(9, 1.0));
+  // The opened data centre restarts its lines with zeros.
+  EXPECT_EQ(*saved.profit_Bust, std::vector<double>(9, 0.0));
   // Shared arrays are reset in place: whoever holds them sees the new game.
   EXPECT_EQ(g.save().SVM.current_Lvl, lines);
   EXPECT_EQ(*lines, std::vector<int>(9, 0));

@@ -10,19 +10,32 @@ void DataBaseResearh::StartBlock() {
   scienseResearched = true;
   cardGeneratorOpen = true;
   if (!instance) instance = this;
-  if (!Engine::PlayerPrefs::HasKey("SVM")) {
-    antimaterMining_lvl = antimaterOffline_lvl = autoMerges_lvl = moreKnowledge_lvl = offlineKnowledge_lvl = 0;
-    slotUp_lvl = reactor_lvl = reactorEcxo_lvl = neitrino_lvl = studySpeed_lvl = carriage_lvl = 0;
-    antimaterCollider_lvl = particleQuaColl_lvl = 0;
-    firstMedal_lvl = secondMedal_lvl = thirdMedal_lvl = fourthMedal_lvl = 0;
-    compLine_Profit_lvl = compLine_Prestige_lvl = compLine_Offline_lvl = disc_StartGeneratorCard_lvl = 0;
-  }
+  if (!Engine::PlayerPrefs::HasKey("SVM")) ZeroLevels();
 
   reactor_Inc_Arr.assign(201, 0.0f);
   CalcValueProfit(reactor_Inc_Arr, reactor_BlockLimit, reactor_BlockIcn);
   antimaterCollider_Inc_Arr.assign(81, 0);
   CalcValueProfit(antimaterCollider_Inc_Arr, antimaterCollide_BlockLimit, antimaterCollide_BlockIcn);
 
+  ApplyEffects();
+}
+
+void DataBaseResearh::ResetGame() {
+  ZeroLevels();
+  more_fragments_lvl = more_Drawing_lvl = 0;
+  reactorResearchOpen = false;
+  ApplyEffects();
+}
+
+void DataBaseResearh::ZeroLevels() {
+  antimaterMining_lvl = antimaterOffline_lvl = autoMerges_lvl = moreKnowledge_lvl = offlineKnowledge_lvl = 0;
+  slotUp_lvl = reactor_lvl = reactorEcxo_lvl = neitrino_lvl = studySpeed_lvl = carriage_lvl = 0;
+  antimaterCollider_lvl = particleQuaColl_lvl = 0;
+  firstMedal_lvl = secondMedal_lvl = thirdMedal_lvl = fourthMedal_lvl = 0;
+  compLine_Profit_lvl = compLine_Prestige_lvl = compLine_Offline_lvl = disc_StartGeneratorCard_lvl = 0;
+}
+
+void DataBaseResearh::ApplyEffects() {
   slotUp_lvl = std::min(slotUp_lvl, static_cast<int>(slotUp_Inc_Arr.size()));
   const int last = static_cast<int>(reactorEcxo_Inc_Arr.size()) - 1;
   maxExzoInReactor = reactorEcxo_Inc_Arr[static_cast<size_t>(std::clamp(reactorEcxo_lvl, 0, last))];

@@ -68,6 +68,8 @@ class DataBaseResearh : public Engine::Component {
   // Registers the instance, opens the lab and the module generator, zeroes the levels of a new
   // game and builds the effect tables of the branches above.
   void StartBlock();
+  // A full reset: every branch back to level 0, the reactor locked, the effects recomputed.
+  void ResetGame();
   // True (and the cap panel opens) when a rod of that level may not rise.
   bool CheckMaxExzoToReaxtor(int uranRodLvl);
   // Shows or hides the collider's screen by its flag.
@@ -81,6 +83,11 @@ class DataBaseResearh : public Engine::Component {
                               const std::vector<T>& blockProfits);
 
   static void ResetStatics() { instance = nullptr; }
+
+ private:
+  void ZeroLevels();
+  // The rod cap of the current level and the collider's screen.
+  void ApplyEffects();
 
  protected:
   void OnDestroy() override {
