@@ -165,11 +165,9 @@ void UpManager::CheckMaxUpLvl(const std::vector<LargeNum>& maxCostArray, int lvl
   SetText(row->maxUpLvlTxt, std::to_string(row->maxLvlToUp) + " UP");
 }
 
-void UpManager::AppointText(double valueNow, const std::vector<LargeNum>& CostArray, int lvlUpNow, UpgradeBlock* row,
-                            std::string_view str) {
-  if (!row || !LevelInTable(CostArray, lvlUpNow, "row")) return;
+// The price of the next level (or "MAX" with both buttons off at the top) and the level text.
+void UpManager::AppointPriceAndLevel(const std::vector<LargeNum>& CostArray, int lvlUpNow, UpgradeBlock* row) {
   const int top = static_cast<int>(CostArray.size()) - 1;
-  TXTForm::FormStrFloat(row->valueTxt, valueNow, str);
   if (lvlUpNow < top) {
     TXTForm::FormStr(row->costNowTxt, CostArray[static_cast<size_t>(lvlUpNow)]);
   } else {
@@ -181,20 +179,18 @@ void UpManager::AppointText(double valueNow, const std::vector<LargeNum>& CostAr
   TXTForm::FormStringTwoValue(row->lvlNowTxt, top, lvlUpNow);
 }
 
+void UpManager::AppointText(double valueNow, const std::vector<LargeNum>& CostArray, int lvlUpNow, UpgradeBlock* row,
+                            std::string_view str) {
+  if (!row || !LevelInTable(CostArray, lvlUpNow, "row")) return;
+  TXTForm::FormStrFloat(row->valueTxt, valueNow, str);
+  AppointPriceAndLevel(CostArray, lvlUpNow, row);
+}
+
 void UpManager::AppointText(int valueNow, const std::vector<LargeNum>& CostArray, int lvlUpNow, UpgradeBlock* row,
                             std::string_view str) {
   if (!row || !LevelInTable(CostArray, lvlUpNow, "row")) return;
-  const int top = static_cast<int>(CostArray.size()) - 1;
   TXTForm::FormStr(row->valueTxt, valueNow, str);
-  if (lvlUpNow < top) {
-    TXTForm::FormStr(row->costNowTxt, CostArray[static_cast<size_t>(lvlUpNow)]);
-  } else {
-    SetText(row->costNowTxt, "MAX");
-    SetText(row->maxUpLvlTxt, "MAX");
-    SetInteractable(row->upgradeBttn, false);
-    SetInteractable(row->maxUpgradeBttn, false);
-  }
-  TXTForm::FormStringTwoValue(row->lvlNowTxt, top, lvlUpNow);
+  AppointPriceAndLevel(CostArray, lvlUpNow, row);
 }
 
 void UpManager::AppointText_AtomLvl(double valueNow, const std::vector<LargeNum>& CostArray, int lvlUpNow,

@@ -66,5 +66,6 @@ class UpManager : public Engine::Component {
   void OnEnable() override;
 
  private:
+  static void AppointPriceAndLevel(const std::vector<LargeNum>& CostArray, int lvlUpNow, UpgradeBlock* row);
   Engine::Routine RefreshWhileShown();
 };
