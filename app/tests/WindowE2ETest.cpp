@@ -404,16 +404,17 @@ TEST_F(WindowE2E, CharactersMetLaterJoinTheAtlas) {
   if (window->fonts().usingFallback()) GTEST_SKIP() << "no system fonts";
   const int builds = window->fontBuilds();
   // The text table's characters are in the atlas from the start; these two are not in it.
-  ASSERT_FALSE(window->fonts().HasGlyph(U'ё'));
+  // (An old Cyrillic letter and a rare ideograph no translation uses.)
+  ASSERT_FALSE(window->fonts().HasGlyph(U'ѣ'));
   demo.field->OpenPanel();
-  demo.title->text = "Жёлтый 丁";
+  demo.title->text = "Жѣлтый 龘";
   Steps(1);
   // Added within half a second of frames, in one rebuild.
-  for (int i = 0; i < 40 && !window->fonts().HasGlyph(U'ё'); ++i) Steps(1);
+  for (int i = 0; i < 40 && !window->fonts().HasGlyph(U'ѣ'); ++i) Steps(1);
   EXPECT_TRUE(window->fonts().HasGlyph(U'Ж'));
-  EXPECT_TRUE(window->fonts().HasGlyph(U'ё'));
+  EXPECT_TRUE(window->fonts().HasGlyph(U'ѣ'));
   if (Frontend::FindFonts("en").cjk.found()) {
-    EXPECT_TRUE(window->fonts().HasGlyph(U'丁'));
+    EXPECT_TRUE(window->fonts().HasGlyph(U'龘'));
   }
   EXPECT_EQ(window->fontBuilds(), builds + 1);
   Steps(40);

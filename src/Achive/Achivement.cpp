@@ -5,6 +5,7 @@
 
 #include "Achive/AchBlock.h"
 #include "Achive/CircleChangeObj.h"
+#include "Achive/StarsBlock.h"
 #include "Card_Generator/CardProgress.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Core/GameObject.h"
@@ -219,6 +220,19 @@ int Achivement::RankThreshold() const {
   return scientStatus_Array[static_cast<size_t>(rank)];
 }
 
+int Achivement::PreviousRankThreshold() const {
+  const MnPr* mn = LnObj::sin ? LnObj::sin->mnPr : nullptr;
+  int rank = mn ? mn->ScientistRank() : 0;
+  rank = std::clamp(rank, 0, static_cast<int>(scientStatus_Array.size()) - 1);
+  return rank == 0 ? 0 : scientStatus_Array[static_cast<size_t>(rank - 1)];
+}
+
+int Achivement::RankStep() const { return RankThreshold() - PreviousRankThreshold(); }
+
+void Achivement::StarsColors() {
+  if (starsBlock) starsBlock->ChangeColor(sciencPoints - PreviousRankThreshold());
+}
+
 void Achivement::ManageAchiveBlock_Sciens(AchBlock* block, int valueNow, int cost) {
   const MnPr* mn = LnObj::sin ? LnObj::sin->mnPr : nullptr;
   if (block && mn && mn->ScientistRank() >= MnPr::statusCount - 1) block->BlockFilling();
@@ -359,6 +373,12 @@ void Achivement::RefreshAllTracks() {
   }
 }
 
+void Achivement::RefreshRank() {
+  if (starsBlock) starsBlock->CreateStars(RankStep());
+  StarsColors();
+  ManageAchiveBlock_Sciens(sciensStatusBlock, sciencPoints, RankThreshold());
+}
+
 void Achivement::Start() {
   if (!subscribed_) {
     EventMaster::generatorCardChangeLvl_Event.Add(this, &Achivement::CardGeneratorLVLChange);
@@ -366,9 +386,24 @@ void Achivement::Start() {
   }
   if (!LnObj::sin || !LnObj::sin->mnPr) return;
   LoadAllLevels();
-  ManageAchiveBlock_Sciens(sciensStatusBlock, sciencPoints, RankThreshold());
+  RefreshRank();
   RefreshAllTracks();
   CheckReadyAch();
+  SciensStatusTXT();
+}
+
+void Achivement::ResetGame() {
+  if (!LnObj::sin || !LnObj::sin->mnPr) return;
+  LoadAllLevels();
+  RefreshRank();
+  RefreshAllTracks();
+  if (achiveON) achiveON->SetActive(false);
+  for (AchBlock* block : {sciensStatusBlock, tapsAchiveBlock, openAtomAchiveBlock, createAtomsBlock, timeInGameBlock,
+                          prestigeGameBlock, antimaterGameBlock, knowGameBlock, energyBlock, caughtParticlesBlock,
+                          resetProgressGameBlock, reactorMultiplierGameBlock, technoPointGameBlock, colliderGameBlock,
+                          cardGeneratorLvlGameBlock, createdCardinGenGameBlock}) {
+    if (block) block->ResetGame();
+  }
   SciensStatusTXT();
 }
 

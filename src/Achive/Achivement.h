@@ -147,9 +147,19 @@ class Achivement : public Engine::Component {
 
   // Threshold of the current rank.
   int RankThreshold() const;
+  // Science points of the current rank's step (the rank's threshold less the one before it).
+  int RankStep() const;
+  // Lights the rank's stars for the points gathered in the current step.
+  void StarsColors();
+
+  // Loads the levels and the points and refreshes every block; the loader runs it again after a
+  // cloud save has been applied.
+  void Start() override;
+  // After the settings store has been wiped: every track back to level 0, no points, every
+  // block open again and the dot hidden.
+  void ResetGame();
 
  protected:
-  void Start() override;
   void OnDestroy() override;
 
  private:
@@ -157,5 +167,9 @@ class Achivement : public Engine::Component {
   void RaiseDot(bool ready, const AchBlock* block);
   void LoadAllLevels();
   void RefreshAllTracks();
+  // Stars and rank block from the current points.
+  void RefreshRank();
+  // The threshold of the rank before the current one (0 for the first rank).
+  int PreviousRankThreshold() const;
   bool subscribed_ = false;
 };

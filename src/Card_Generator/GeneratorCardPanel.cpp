@@ -1,7 +1,9 @@
 #include "Card_Generator/GeneratorCardPanel.h"
 
+#include "Card_Generator/CardProgress.h"
 #include "Card_Generator/GenerationPogressPanel.h"
 #include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/LnObj.h"
 
 void GeneratorCardPanel::StartGeneration(int seconds) {
   GenerationPogressPanel::time_generation = seconds;
@@ -19,7 +21,13 @@ void GeneratorCardPanel::GenerationProggress() {
 void GeneratorCardPanel::RestartGame() {
   Stop();
   GenerationPogressPanel::time_generation = 0;
+  if (CardProgress* progress = LnObj::sin ? LnObj::sin->cardProgress : nullptr) {
+    progress->MaxIterationOnOneTime();
+    progress->CalcPointForDestroyCard();
+  }
 }
+
+bool GeneratorCardPanel::CheckGeneratorWorks() const { return GenerationPogressPanel::IsGeneratorWork(); }
 
 void GeneratorCardPanel::Stop() {
   if (!running_) return;

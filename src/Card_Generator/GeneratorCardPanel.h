@@ -8,8 +8,11 @@ class GeneratorCardPanel : public Engine::Component {
   void StartGeneration(int seconds);
   // Tick handler of a running generation; it removes itself when the time is up.
   void GenerationProggress();
-  // New game: a running generation stops.
+  // New game or a loaded cloud copy: a running generation ends without a card, then the highest
+  // drawings per start and the destroy points are recomputed.
   void RestartGame();
+  // A generation is running.
+  bool CheckGeneratorWorks() const;
 
   bool GenerationRunning() const { return running_; }
 

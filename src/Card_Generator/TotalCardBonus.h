@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "Engine/Core/Component.h"
+
+class EnergoCard;
 
 // The summed bonuses of the three equipped energy cards: one float per kind, read directly by
 // the formulas of every location. 0 while no card carries a kind.
@@ -42,6 +45,18 @@ class TotalCardBonus : public Engine::Component {
   // The field of a kind 0..25 (nullptr outside), so the kinds can be walked in order.
   float* KindField(int kind);
 
+  // Load-time fill from the cards of slots 0, 1 and 2 (a missing card counts 0); nothing is
+  // recalculated, since the owners of derived values compute them in their own start-up.
+  void StartBlock(const EnergoCard* card1, const EnergoCard* card2, const EnergoCard* card3);
+  // Refill after a card was applied: every kind whose sum changed has its dependent value
+  // recalculated at once, in kind order (later reactions read what earlier ones recomputed).
+  void CalcAllBonusesValue(const EnergoCard* card1, const EnergoCard* card2, const EnergoCard* card3);
+
   // Stores allBonuses[kind] into field; returns kind when the value changed (exact), else -1.
   static int NumBonusChange(int kind, float& field, const std::vector<float>& allBonuses);
+
+ private:
+  // The sum of each kind over the three cards, for the first count entries of allBonuses.
+  void Sum(const EnergoCard* card1, const EnergoCard* card2, const EnergoCard* card3, size_t count);
+  void ReactTo(int kind);
 };

@@ -1,9 +1,32 @@
 #include "Collider/DataBaseCollider.h"
 
+#include <algorithm>
+
+#include "Card_Generator/TotalCardBonus.h"
 #include "Engine/Settings/PlayerPrefs.h"
+#include "Main_Singlton/InfoTexts.h"
+#include "Main_Singlton/LnObj.h"
+#include "Math-Text-UI/TXTForm.h"
+#include "Sciens/Researh/DataBaseResearh.h"
+
+namespace {
+
+void ShowN13(float volume) {
+  const LnObj* hub = LnObj::sin;
+  if (hub && hub->infoTxt) TXTForm::FormStr(hub->infoTxt->n13_ValTxt, static_cast<double>(volume));
+}
+
+}  // namespace
 
 void DataBaseCollider::StartBlock() {
   if (!instance) instance = this;
+  allOpenTraps = 1;
+  box_Filling_Now = 0;
+  volume_N13 = 1;
+  ShowN13(volume_N13);
+  oneGoAntimater = 5;
+  costOneAttemp = 2500;
+  multipluerValue = 1;
 
   costRestoreTrap_Netitrino.assign(16, 0.0f);
   costRestoreTrap_Knowledge.assign(16, 0.0f);
@@ -39,4 +62,44 @@ void DataBaseCollider::StartBlock() {
   for (int v = 11; generator_Profit_Arr.size() < 60; ++v) generator_Profit_Arr.push_back(static_cast<float>(v));
 
   if (!Engine::PlayerPrefs::HasKey("SVM")) attemtQua = 30;
+}
+
+void DataBaseCollider::ResetGame() {
+  box_Filling_Now = 0;
+  generatorLvl = 0;
+  // A new game finds the collider locked; unlocking it gives the first 30 attempts.
+  attemtQua = 0;
+  collider_AntimaterProfit = 0;
+  volume_N13 = 1;
+  ShowN13(volume_N13);
+  oneGoAntimater = 5;
+}
+
+void DataBaseCollider::CalcVolumeN13() {
+  const LnObj* hub = LnObj::sin;
+  const float cardBonus = hub && hub->cardBonus ? hub->cardBonus->collider_N13Power_24 : 0.0f;
+  const DataBaseResearh* research = DataBaseResearh::instance;
+  if (!research && hub) research = hub->dataBaseResearh;
+  int increment = 0;
+  if (research) {
+    const std::vector<int>& inc = research->antimaterCollider_Inc_Arr;
+    // A level from an old or damaged save reads as the nearest level of the table.
+    if (!inc.empty())
+      increment = inc[static_cast<size_t>(std::clamp(research->antimaterCollider_lvl, 0, static_cast<int>(inc.size()) - 1))];
+  }
+  volume_N13 = ((cardBonus + 100.0f) / 100.0f) * static_cast<float>(increment + 1);
+  ShowN13(volume_N13);
+}
+
+void DataBaseCollider::CalcGeneratorLvl() {
+  int lvl = 0;
+  for (double sum : generator_CostSum_Arr)
+    if (sum <= static_cast<double>(box_Filling_Now)) ++lvl;
+  generatorLvl = lvl;
+}
+
+double DataBaseCollider::VolumeAt(int level) const {
+  if (volumeValue_Arr.empty()) return 0;
+  const int last = static_cast<int>(volumeValue_Arr.size()) - 1;
+  return volumeValue_Arr[static_cast<size_t>(std::clamp(level, 0, last))];
 }

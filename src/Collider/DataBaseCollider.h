@@ -14,6 +14,11 @@ class DataBaseCollider : public Engine::Component {
   // The collider is the location on screen.
   static inline bool colliderOpen = false;
 
+  // The last index of the generator's cost tables: from the level after it the box only fills.
+  static constexpr int lastGeneratorCostIndex = 58;
+  // The last volume level of a trap.
+  static constexpr int lastVolumeLevel = 27;
+
   BoxAntimater* boxAntimater = nullptr;
   int32_t allOpenTraps = 1;
   std::vector<float> costRestoreTrap_Netitrino;
@@ -33,8 +38,21 @@ class DataBaseCollider : public Engine::Component {
   std::vector<double> generator_CostSum_Arr;
   int32_t generatorLvl = 0;
 
-  // Registers the instance and sets the tables (30 attempts without a saved game).
+  float Box_Filling_Now() const { return box_Filling_Now; }
+  void Box_Filling_Now(float value) { box_Filling_Now = value; }
+
+  // Registers the instance, sets the tables and the state of a new collider (30 attempts
+  // without a saved game); the save restores its values afterwards.
   void StartBlock();
+  // A full game reset: empty box, generator level 0 without profit, no attempts.
+  void ResetGame();
+  // Box filling per caught particle and injection, from the module bonus and the research.
+  void CalcVolumeN13();
+  // The generator level the box filling has reached: the number of running sums it covers.
+  void CalcGeneratorLvl();
+
+  // The volume of a level, the level kept inside the table; 0 before the tables exist.
+  double VolumeAt(int level) const;
 
   static void ResetStatics() {
     instance = nullptr;

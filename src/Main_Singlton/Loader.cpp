@@ -1,14 +1,24 @@
 #include "Main_Singlton/Loader.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "Ads/RewBlocks/AntimaterBonus.h"
+#include "Ads/RewBlocks/CreateTimeBonus.h"
+#include "Ads/RewBlocks/DoubleEnergyProfit.h"
+#include "Ads/RewBlocks/RewardBlocks.h"
 #include "Atoms/AllSlots.h"
+#include "AuthAndEvnet/AuthentificoationForOnline.h"
 #include "Atoms/AtomCreater.h"
 #include "Atoms/Corefuser.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/GeneratorCardPanel.h"
+#include "Collider/AllTraps.h"
+#include "Collider/BoxAntimater.h"
 #include "Collider/DataBaseCollider.h"
+#include "Collider/OpenCloseCollider.h"
+#include "Collider/ParticleMan.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "ComputerLocation/DataBaseComputer.h"
 #include "ComputerLocation/LearningComp.h"
@@ -27,11 +37,19 @@
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/Save.h"
 #include "Math-Text-UI/TXTForm.h"
+#include "Achive/Achivement.h"
 #include "Medals/DataMedals.h"
+#include "Medals/MedalManag.h"
+#include "Medals/SredingerPanel.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/GetPaleyerDatasInServer.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
+#include "Reactor/AllSlotsReactorMerge.h"
+#include "Reactor/ByUransRods.h"
+#include "Reactor/DataBaseReactor.h"
+#include "Reactor/ProgressBarRaector.h"
+#include "Reactor/ReactorProgress.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AIFrame.h"
 #include "Sciens/AllScienist.h"
@@ -40,6 +58,7 @@
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "Sciens/Researh/ResearchPanel.h"
 #include "Upgrade/UpForReward.h"
+#include "Upgrade/UpManager.h"
 #include "Upgrade/UpgForAntimater.h"
 #include "Upgrade/UpgradeMoney.h"
 
@@ -62,6 +81,14 @@ std::vector<std::string> KeysKeptByReset() {
   return keep;
 }
 
+// The three timed boosts in the order the reload treats them: energy, antimatter, creation.
+std::array<RewardBlocks*, 3> Boosts(const Save* save) {
+  if (!save) return {};
+  return {save->doubleEnergyProfit, save->antimaterBonus, save->createTimeBonus};
+}
+
+BoxAntimater* Box(const LnObj& hub) { return hub.dataBaseCollider ? hub.dataBaseCollider->boxAntimater : nullptr; }
+
 }  // namespace
 
 void Loader::CreationStage() {
@@ -74,13 +101,16 @@ void Loader::CreationStage() {
 
   Boot(hub.openClosePanels);
   Boot(hub.openCloseSciens);
+  Boot(hub.openCloseCollider);
 
   Boot(hub.dataBase);
+  Boot(hub.dataBaseReactor);
   Boot(hub.dataBaseSciens);
   Boot(hub.dataBaseCollider);
   Boot(hub.dataMedals);
   Boot(hub.dataComputerLine);
 
+  Boot(hub.allSlotsReactorMerge);
   Boot(hub.allScienist);
   Boot(hub.upgradeMoney);
   Boot(hub.upgForAntimater);
@@ -90,6 +120,7 @@ void Loader::CreationStage() {
 
   Boot(hub.cardProgress);
   if (hub.onlineBonus) hub.onlineBonus->StartBlock(save ? save->SVM.onlineBonuses : std::string());
+  Boot(hub.reactorProgres);
   Boot(hub.ai);
   Boot(hub.upForReward);
   Boot(hub.dataBaseResearh);
@@ -109,6 +140,7 @@ void Loader::CreationStage() {
     save->AppointForseStudy();
     save->AppointsMedals();
   }
+  Boot(hub.medalManag);
   Boot(hub.gamePlatform);
   Boot(hub.openCloseOnline);
 }
@@ -117,7 +149,9 @@ void Loader::SecondStage() {
   LnObj& hub = *linkObject;
   Boot(hub.atomCreater);
   Boot(hub.language);
+  if (hub.medalManag && hub.mnPr) hub.medalManag->CheckUPMedals(hub.mnPr->maxAtomsLVL);
   Boot(hub.antimaterInfoPanel);
+  Boot(hub.authentificoation);
   Engine::Application::targetFrameRate = 60;
 }
 
@@ -141,7 +175,12 @@ void Loader::RestartGame() {
   if (Corefuser::autoMergeOn && hub.corefuser) hub.corefuser->StartAutoMerging();
 
   if (mn) mn->scienistStatusNow = MnPr::SceinistStatus::Schoolboy;
+  if (hub.achivement) hub.achivement->ResetGame();
   if (hub.upgradeMoney && hub.upgradeMoney->beacon) hub.upgradeMoney->beacon->SetActive(false);
+  for (RewardBlocks* boost : Boosts(save))
+    if (boost) boost->timeLeft = 0;
+
+  if (hub.dataMedals) hub.dataMedals->ResetGame();
 
   DataBaseResearh* research = DataBaseResearh::instance ? DataBaseResearh::instance : hub.dataBaseResearh;
   if (research) research->colliderResearchOpen = false;
@@ -155,6 +194,8 @@ void Loader::RestartGame() {
   if (hub.cardProgress) hub.cardProgress->RestartGame();
   Boot(hub.upForReward);
   if (research) research->ResetGame();
+  if (hub.dataBaseReactor) hub.dataBaseReactor->ResetGame();
+  if (hub.reactorProgres) hub.reactorProgres->ResetGame();
   if (hub.computerLinePr) hub.computerLinePr->ResetAllGame();
   Boot(hub.mnPr);
   if (hub.upgradeMoney) hub.upgradeMoney->ResetPrestige_AppointText();
@@ -163,6 +204,17 @@ void Loader::RestartGame() {
 
   if (hub.ai_frame) hub.ai_frame->RestartGame();
   if (hub.ai) hub.ai->RestartGame();
+  SredingerPanel::CountBoxesTaken(mn ? mn->maxAtomsLVL : 0);
+
+  if (ParticleMan* particles = hub.particleMan) {
+    particles->autoColliderStatus = false;
+    if (particles->autoColliderBttn) particles->autoColliderBttn->SetActive(false);
+  }
+  if (hub.dataBaseCollider) hub.dataBaseCollider->ResetGame();
+  if (hub.allTraps) hub.allTraps->ResetGame();
+  if (BoxAntimater* box = Box(hub)) box->ResetGame();
+  if (hub.progressBarRaector) hub.progressBarRaector->ResetGame();
+  if (hub.allSlotsReactorMerge) hub.allSlotsReactorMerge->ResetGame();
 
   Boot(hub.infoTxt);
   Boot(hub.atomCreater);
@@ -185,18 +237,27 @@ void Loader::LoadGame() {
   Save* save = hub.save;
   if (!save) return;
 
+  const std::array<RewardBlocks*, 3> boosts = Boosts(save);
+  std::array<int, 3> timeBefore{};
+  for (size_t i = 0; i < boosts.size(); ++i) timeBefore[i] = boosts[i] ? boosts[i]->timeLeft : 0;
+
   if (!save->StartBLock()) {
     Engine::Debug::LogError("Loader: no readable saved game to reload; the running game goes on");
     save->SaveMn();
     return;
   }
+  // The medals are reset only once a readable record is there to replace them.
+  if (hub.medalManag) hub.medalManag->ResetGame();
   Boot(hub.cardProgress);
+  Boot(hub.reactorProgres);
   Boot(hub.upForReward);
   Boot(hub.dataBaseResearh);
   Boot(hub.ai);
   if (hub.computerLinePr) hub.computerLinePr->LoadGame();
 
   save->AppointsRods();
+  if (hub.allSlotsReactorMerge) hub.allSlotsReactorMerge->Start();
+  if (DataBaseReactor::reactorOpen && ByUransRods::instance) ByUransRods::instance->CheckButton();
   save->AppointTraps();
   Boot(hub.mnPr);
   Boot(hub.allSlots);
@@ -208,16 +269,25 @@ void Loader::LoadGame() {
   Boot(hub.infoTxt);
   save->AppointForseStudy();
   save->AppointsMedals();
+  Boot(hub.medalManag);
+  if (hub.achivement) hub.achivement->Start();
 
   EventMaster::openNewLocation_Event.Raise();
   if (hub.learningComp) hub.learningComp->LoadGame();
+  for (size_t i = 0; i < boosts.size(); ++i)
+    if (boosts[i]) boosts[i]->AfterCloudLoad(timeBefore[i]);
 
   if (hub.atomCreater) hub.atomCreater->CheckFillingSlots();
+  if (hub.upgradeMoney && hub.upgradeMoney->upManager) hub.upgradeMoney->upManager->Start();
+  if (BoxAntimater* box = Box(hub)) box->Start();
   PlayerPrefs::SetString("gamerewiev", "gamerewiev");
 
   if (hub.cardProgress && hub.cardProgress->generatorPanel) hub.cardProgress->generatorPanel->RestartGame();
+  if (hub.allTraps) hub.allTraps->LoadTraps();
+  if (hub.particleMan) hub.particleMan->CheckAutoCollider();
   EventMaster::cyrcleChange_Event.Raise();
   if (hub.researchPanel) hub.researchPanel->RestartGame();
+  ParticleMan::CaclOneParticleCharge(hub.infoTxt ? hub.infoTxt->oneParticleCharge_ValTxt : nullptr);
 
   if (OnlineEventControler::CheckOnlineStatus_Gun() && hub.onlineControler && hub.onlineControler->server)
     hub.onlineControler->server->StartBlock();

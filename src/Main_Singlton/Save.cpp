@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <exception>
 
+#include "Ads/RewBlocks/AntimaterBonus.h"
+#include "Ads/RewBlocks/CreateTimeBonus.h"
+#include "Ads/RewBlocks/DoubleEnergyProfit.h"
 #include "Atoms/AllSlots.h"
 #include "AuthAndEvnet/AuthentificoationForOnline.h"
 #include "Card_Generator/ByDrawForKnow.h"
 #include "Card_Generator/CardProgress.h"
+#include "Card_Generator/EnergoCard.h"
 #include "Card_Generator/GenerationPogressPanel.h"
 #include "Collider/AllTraps.h"
 #include "Collider/DataBaseCollider.h"
@@ -24,10 +28,12 @@
 #include "Math-Text-UI/LargeNum.h"
 #include "Medals/DataMedals.h"
 #include "Medals/MedalManag.h"
+#include "Medals/SredingerPanel.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "Reactor/AllSlotsReactorMerge.h"
+#include "Reactor/DataBaseReactor.h"
 #include "Reactor/ReactorProgress.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AIFrame.h"
@@ -51,6 +57,11 @@ DataBaseResearh* Research() {
 DataBaseCollider* Collider() {
   if (Hub() && Hub()->dataBaseCollider) return Hub()->dataBaseCollider;
   return DataBaseCollider::instance;
+}
+
+DataBaseReactor* Reactor() {
+  if (DataBaseReactor::instanse) return DataBaseReactor::instanse;
+  return Hub() ? Hub()->dataBaseReactor : nullptr;
 }
 
 DataMedals* Medals() {
@@ -332,14 +343,23 @@ void Save::ApplyLoadRules() {
     p.val_Now_NeironCreated = r.val_Now_NeironCreated;
   }
   if (research) research->reactorResearchOpen = r.reactorResearchOpen;
+  if (DataBaseReactor* reactor = Reactor()) reactor->LoadCounters(r.rodProdLvl, r.actionCount);
   ReactorProgress::ReactorLvl = r.ReactorLvl;
   ReactorProgress::maxLvlReactorUp = r.maxLvlReactorUp;
   if (DataMedals* medals = Medals()) medals->allOpenMedals = r.allRecievedMedals;
+  SredingerPanel::CountBoxesTaken(r.maxAtomsLVL);
 
+  // A negative saved time is no boost.
+  const int energyTime = std::max(0, r.energyTimer);
+  const int antimaterTime = std::max(0, r.antimaterTimer);
+  const int creatorTime = std::max(0, r.creatorTimer);
+  if (doubleEnergyProfit) doubleEnergyProfit->timeLeft = energyTime;
+  if (antimaterBonus) antimaterBonus->timeLeft = antimaterTime;
+  if (createTimeBonus) createTimeBonus->timeLeft = creatorTime;
   if (mn) {
-    mn->energyProfit_rwrdBonus = r.energyTimer >= 1 ? 2 : 1;
-    mn->antimaterProfit_rwrdBonus = r.antimaterTimer >= 1 ? 2 : 1;
-    mn->creationTime_rwrdBonus = r.creatorTimer >= 1 ? 5 : 1;
+    mn->energyProfit_rwrdBonus = energyTime >= 1 ? 2 : 1;
+    mn->antimaterProfit_rwrdBonus = antimaterTime >= 1 ? 2 : 1;
+    mn->creationTime_rwrdBonus = creatorTime >= 1 ? 5 : 1;
   }
 
   if (std::optional<Engine::DateTime> saved = DateFrom(r.dateSV)) {
@@ -382,7 +402,9 @@ void Save::AppointsRods() {
   if (!hub) return;
   // Without a reactor there are no rods, and their multiplier is the neutral 1.
   static const std::vector<UraniumRod*> noRods;
-  SVM.GetRods(hub->allSlotsReactorMerge ? hub->allSlotsReactorMerge->uraniumRods : noRods);
+  AllSlotsReactorMerge* field = hub->allSlotsReactorMerge;
+  if (field) SVM.GetOpenSlot_Reactor(field->slotForMerges);
+  SVM.GetRods(field ? field->uraniumRods : noRods);
 }
 
 void Save::AppointTraps() {
@@ -502,8 +524,14 @@ void Save::CopyLiveState() {
   r.goldBilet = GoldTranzistorPanel::goldBilet;
 
   if (hub && hub->allSlots && Filled(hub->allSlots->atoms)) r.SetAtoms(hub->allSlots->atoms);
-  if (hub && hub->allSlotsReactorMerge && Filled(hub->allSlotsReactorMerge->uraniumRods))
+  if (hub && hub->allSlotsReactorMerge && Filled(hub->allSlotsReactorMerge->uraniumRods)) {
     r.SetRods(hub->allSlotsReactorMerge->uraniumRods);
+    r.SetOpenSlotRod(hub->allSlotsReactorMerge->slotForMerges);
+  }
+  if (const DataBaseReactor* reactor = Reactor()) {
+    r.rodProdLvl = reactor->rodProdLvl;
+    r.actionCount = reactor->actionCount;
+  }
   if (hub && hub->allScienist && Filled(hub->allScienist->scientists)) {
     r.SetHireScientist(hub->allScienist->scientists);
     r.SetStudyScientist(hub->allScienist->scientists);
@@ -527,6 +555,9 @@ void Save::CopyLiveState() {
     r.weightPerstigeUP_Lv = ua.weightPerstigeUP_Lv;
   }
   if (hub && hub->upForReward) r.rwrdEnergyBonusUP_Lv = hub->upForReward->rwrdEnergyBonusUP_Lv;
+  if (doubleEnergyProfit) r.energyTimer = doubleEnergyProfit->timeLeft;
+  if (antimaterBonus) r.antimaterTimer = antimaterBonus->timeLeft;
+  if (createTimeBonus) r.creatorTimer = createTimeBonus->timeLeft;
   if (research) r.reactorResearchOpen = research->reactorResearchOpen;
   r.ReactorLvl = ReactorProgress::ReactorLvl;
   r.maxLvlReactorUp = ReactorProgress::maxLvlReactorUp;
@@ -565,6 +596,11 @@ void Save::CopyLiveState() {
     r.startGen_Drawing_Cost = c.startGen_Drawing_Cost;
     r.discount_StartGenAntimater = c.discount_StartGenAntimater;
     r.totalCreatedCards = c.totalCreatedCards;
+    if (const EnergoCard* pending = c.newCard) {
+      r.newCardLvl = pending->cardLvl;
+      r.newCardBonusQuanity = pending->bonusQuanity;
+      r.newCardBonusValue = pending->bonusValue;
+    }
   }
   r.time_generation = GenerationPogressPanel::time_generation;
   r.already_Purchased = ByDrawForKnow::already_Purchased;

@@ -12,6 +12,10 @@
 #include "Main_Singlton/SaveCloudGoogle.h"
 #include "Main_Singlton/SaveMain.h"
 
+class DoubleEnergyProfit;
+class AntimaterBonus;
+class CreateTimeBonus;
+
 // Keeps the game's state on the device: copies the live state into the save record and writes
 // it as JSON under "SVM" (every 30 s from the tick, on pause and on quit), reads it back at
 // start, applies the saved arrays to the scene, and remembers when focus was lost ("svF") so
@@ -44,6 +48,10 @@ class Save : public Engine::Component {
 
   SaveMain SVM;
   SaveCloudGoogle saveCloud;
+  // The three timed boosts (set in the scene); their timeLeft is saved.
+  DoubleEnergyProfit* doubleEnergyProfit = nullptr;
+  AntimaterBonus* antimaterBonus = nullptr;
+  CreateTimeBonus* createTimeBonus = nullptr;
   // The cloud payload's bytes, last written or received.
   std::vector<std::uint8_t> biteDatas;
   // Writes and reads the cloud payload's bytes; none installed means no cloud copies.

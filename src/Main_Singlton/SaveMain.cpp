@@ -15,6 +15,7 @@
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/Calc.h"
 #include "Medals/MedalsIcon.h"
+#include "Reactor/SlotForMerge.h"
 #include "Reactor/UraniumRod.h"
 #include "Sciens/AllScienist.h"
 #include "Sciens/DataBaseSciens.h"
@@ -188,6 +189,23 @@ void SaveMain::SetRods(std::span<UraniumRod* const> rods) {
     if (rods[i]) rodsNumber[i] = rods[i]->number;
 }
 
+void SaveMain::SetOpenSlotRod(std::span<SlotForMerge* const> slots) {
+  openSlotsForRods.assign(slots.size(), 0);
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i] && slots[i]->worked_ReactorSlot) openSlotsForRods[i] = 1;
+}
+
+void SaveMain::GetOpenSlot_Reactor(std::span<SlotForMerge* const> slots) {
+  if (!HasSave()) return;
+  if (openSlotsForRods.empty()) SetOpenSlotRod(slots);
+  const size_t n = std::min(slots.size(), openSlotsForRods.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (!slots[i]) continue;
+    slots[i]->worked_ReactorSlot = openSlotsForRods[i] == 1;
+    slots[i]->AppointData_Reactor();
+  }
+}
+
 void SaveMain::SetHireScientist(std::span<Scientist* const> scientists) {
   const size_t n = scientists.size();
   photoScient.assign(n, 0);
@@ -275,7 +293,7 @@ void SaveMain::GetRods(std::span<UraniumRod* const> rods) {
   const size_t n = std::min(rods.size(), rodsNumber.size());
   for (size_t i = 0; i < n; ++i) {
     // Levels were checked when the record was read; a rod holds -1 or 0..36.
-    if (rods[i]) rods[i]->number = std::clamp(rodsNumber[i], -1, kLastRodLevel);
+    if (rods[i]) rods[i]->AppointData(std::clamp(rodsNumber[i], -1, kLastRodLevel));
   }
   if (LnObj::sin && LnObj::sin->mnPr) LnObj::sin->mnPr->rodsBonus = Calc::RodsBonus(rods);
 }

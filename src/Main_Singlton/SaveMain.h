@@ -11,6 +11,7 @@ class MedalsIcon;
 class Scientist;
 class Trap;
 class UraniumRod;
+class SlotForMerge;
 
 // The one record of the whole saved game, written as JSON under "SVM". Members keep the order
 // and the spelling of the saved form, old misspellings included, so every copy written before
@@ -220,6 +221,8 @@ struct SaveMain {
 
   void SetAtoms(std::span<Atom* const> atoms);
   void SetRods(std::span<UraniumRod* const> rods);
+  // 1 for each open reactor slot, else 0.
+  void SetOpenSlotRod(std::span<SlotForMerge* const> slots);
   void SetHireScientist(std::span<Scientist* const> scientists);
   void SetStudyScientist(std::span<Scientist* const> scientists);
   void SetLegendaryScientist(std::span<LegendaryScientist* const> legends);
@@ -231,6 +234,9 @@ struct SaveMain {
 
   void GetAtoms(std::span<Atom* const> atoms);
   void GetRods(std::span<UraniumRod* const> rods);
+  // Saved entry i opens slot i exactly when it is 1 (an empty array is first made from the
+  // slots' own flags); slots past the saved entries keep theirs.
+  void GetOpenSlot_Reactor(std::span<SlotForMerge* const> slots);
   void GetHireSeintists(std::span<Scientist* const> scientists);
   void GetStudyScientist(std::span<Scientist* const> scientists);
   void GetLegendScientist(std::span<LegendaryScientist* const> legends);

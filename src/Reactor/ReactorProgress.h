@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -11,11 +12,13 @@ class Image;
 class Text;
 }  // namespace Engine
 
-// The reactor level (0 to 24) and the six reactor bonuses that other locations read.
+// The reactor level (0 to 24) and the six reactor bonuses that other locations read; rescales
+// the rod tables for the level.
 class ReactorProgress : public Engine::Component {
  public:
   static constexpr int all_reactor_Bonus_Quantity = 6;
   static constexpr float costAntimaterCoef = 1.33f;
+  static constexpr int lastReactorLvl = 24;
 
   static inline int ReactorLvl = 0;
   static inline bool maxLvlReactorUp = false;
@@ -37,9 +40,36 @@ class ReactorProgress : public Engine::Component {
   Engine::Text* multiplierEczoLvl_Txt = nullptr;
   Engine::GameObject* multiplierEczoLvl_Go = nullptr;
 
+  // After the save's load: the level's flags, the counts taken from the record (six zeros when
+  // it has none), the values, the rescaled tables and the display.
+  void StartBlock();
+  // A full game reset: level 0, no bonus chosen, base tables.
+  void ResetGame();
+
   // The six values from the counts: bonuses 0 and 4 are step x count, the others step to the
   // power count (1 when that is not above 0).
   static void AppointBonus();
+  // The rod tables for the current level: base values, then for level 1 and above the raise
+  // prices x 1.33^(L+1), the rod profits x the level's factor, the new-rod prices x 10^L and
+  // the slot price x (L + 1).
+  void ReCalcCostUpUranRods();
+  void BonusView();
+  void MultiplierTextView();
+  // Bonus k chosen once more: its count, the values and the recalculation that uses it.
+  void CalcNewBonusValue(int k);
+  // A choice below the last level: one level up, the tables rescaled, bonus k counted.
+  void UpReactor(int k);
+  // The choice at the last level: bonus k counted and the reactor finished.
+  void UpReactorLastLvl(int k);
+
+  // The text of bonus k's value ("+ 24 /sec", "x 64", ...).
+  static std::string BonusValueText(int k);
+  // "R-" and the level + 1.
+  static std::string LevelText(int lvl);
 
   static void ResetStatics();
+
+ private:
+  void ShowLevel();
+  static void TakeRecordCounts(bool fresh);
 };

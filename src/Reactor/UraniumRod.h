@@ -4,6 +4,7 @@
 namespace Engine {
 class GameObject;
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace Engine
 
@@ -17,5 +18,11 @@ class UraniumRod : public Engine::Component {
   Engine::Image* mainImg = nullptr;
   Engine::Text* numberTxt = nullptr;
   Engine::GameObject* numberImg = nullptr;
-  Engine::GameObject* mergePS = nullptr;
+  Engine::ParticleSystem* mergePS = nullptr;
+
+  // Shows the rod from its own level: hidden when empty, otherwise its picture, its level + 1
+  // and its multiplier from the reactor's table.
+  void AppointData();
+  // Sets the level (kept within -1..the top level), then the same.
+  void AppointData(int n);
 };

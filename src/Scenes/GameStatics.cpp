@@ -1,19 +1,28 @@
 #include "Scenes/GameStatics.h"
 
+#include "Ads/Ads.h"
+#include "Ads/RewBlocks/AntimaterBonus.h"
+#include "Ads/RewBlocks/CreateTimeBonus.h"
+#include "Ads/RewBlocks/DoubleEnergyProfit.h"
+#include "Ads/RewBlocks/GetAtomReward.h"
 #include "Atoms/AtomCreater.h"
 #include "Atoms/Corefuser.h"
 #include "Atoms/FieldSound.h"
 #include "Atoms/Slot.h"
 #include "Card_Generator/ByDrawForKnow.h"
+#include "Card_Generator/CardProgress.h"
 #include "Card_Generator/DataBaseCardGenerator.h"
 #include "Card_Generator/GenerationPogressPanel.h"
 #include "AuthAndEvnet/AuthentificoationForOnline.h"
 #include "Collider/DataBaseCollider.h"
+#include "Collider/OpenCloseCollider.h"
+#include "Collider/ParticleMan.h"
 #include "Collider/Trap.h"
 #include "ComputerLocation/AllLines.h"
 #include "ComputerLocation/CompLearnController.h"
 #include "ComputerLocation/DataBaseComputer.h"
 #include "ComputerLocation/GoldTranzistorPanel.h"
+#include "ComputerLocation/Reward/RewardBlockCompLine.h"
 #include "Engine/Core/StaticReset.h"
 #include "Language/Language.h"
 #include "LeaderBoard/LeaderBoardData.h"
@@ -28,6 +37,7 @@
 #include "Main_Singlton/Save.h"
 #include "Medals/DataMedals.h"
 #include "Medals/MedalManag.h"
+#include "Medals/SredingerPanel.h"
 #include "Mini_Game/MiniGameManager.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/GetPaleyerDatasInServer.h"
@@ -35,10 +45,15 @@
 #include "OnlineFirstEvent/DataBaseOnlineFirst.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Reactor/AllSlotsReactorMerge.h"
+#include "Reactor/ByUransRods.h"
+#include "Reactor/DataBaseReactor.h"
+#include "Reactor/SlotForMerge.h"
 #include "Reactor/ReactorProgress.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AIFrame.h"
 #include "Sciens/AI/AIPAnel.h"
+#include "Sciens/AI/AI_MultiBonus.h"
+#include "Sciens/AI/NeironPrinter.h"
 #include "Sciens/DataBaseSciens.h"
 #include "Sciens/LegendaryScientist.h"
 #include "Sciens/OpenCloseSciensPanels.h"
@@ -55,6 +70,7 @@ void ResetGameStatics() {
   Save::ResetStatics();
   DataBase::ResetStatics();
   GamePlatform::ResetStatics();
+  Ads::ResetStatics();
   // Main field, reactor and collider.
   AtomCreater::ResetStatics();
   Corefuser::ResetStatics();
@@ -63,10 +79,20 @@ void ResetGameStatics() {
   MiniGameManager::ResetStatics();
   DataMedals::ResetStatics();
   MedalManag::ResetStatics();
+  SredingerPanel::ResetStatics();
+  DoubleEnergyProfit::ResetStatics();
+  AntimaterBonus::ResetStatics();
+  CreateTimeBonus::ResetStatics();
+  GetAtomReward::ResetStatics();
   ReactorProgress::ResetStatics();
   AllSlotsReactorMerge::ResetStatics();
+  DataBaseReactor::ResetStatics();
+  SlotForMerge::ResetStatics();
+  ByUransRods::ResetStatics();
   DataBaseCollider::ResetStatics();
   Trap::ResetStatics();
+  OpenCloseCollider::ResetStatics();
+  ParticleMan::ResetStatics();
   // Localisation and science lab.
   Language::ResetStatics();
   DataBaseSciens::ResetStatics();
@@ -76,14 +102,18 @@ void ResetGameStatics() {
   AI::ResetStatics();
   AIFrame::ResetStatics();
   AIPAnel::ResetStatics();
+  NeironPrinter::ResetStatics();
+  AI_MultiBonus::ResetStatics();
   // Data centre and module generator.
   DataBaseComputer::ResetStatics();
   AllLines::ResetStatics();
   GoldTranzistorPanel::ResetStatics();
+  RewardBlockCompLine::ResetStatics();
   CompLearnController::ResetStatics();
   DataBaseCardGenerator::ResetStatics();
   GenerationPogressPanel::ResetStatics();
   ByDrawForKnow::ResetStatics();
+  CardProgress::ResetStatics();
   // Online services and event.
   BonusForOnlinePoints::ResetStatics();
   AuthentificoationForOnline::ResetStatics();

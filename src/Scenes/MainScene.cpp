@@ -42,6 +42,12 @@
 #include "Mini_Game/MiniGameManager.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
+#include "Scenes/BuildAILab.h"
+#include "Scenes/BuildCardGenerator.h"
+#include "Scenes/BuildCollider.h"
+#include "Scenes/BuildMedals.h"
+#include "Scenes/BuildReactor.h"
+#include "Scenes/BuildRewards.h"
 #include "Scenes/GameStatics.h"
 #include "Scenes/LanguageBindings.h"
 #include "Scenes/PanelsBuilder.h"
@@ -351,8 +357,24 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hub->atomCreater = creater;
   hub->corefuser = fuser;
 
+  // The reward service and the timed boosts; the save keeps the boosts' times.
+  const RewardsWiring rewards = BuildRewards(scene, *hub, managers);
+  hub->save->doubleEnergyProfit = rewards.doubleEnergyProfit;
+  hub->save->antimaterBonus = rewards.antimaterBonus;
+  hub->save->createTimeBonus = rewards.createTimeBonus;
+
+  // The other locations' managers; their screens are built hidden.
+  BuildReactor(scene, *hub, managers);
+  BuildCollider(scene, *hub, managers);
+  BuildCardGenerator(scene, *hub, managers);
+  BuildAILab(scene, *hub, managers);
+  BuildOnlineIdentity(scene, *hub, managers);
+
   // The panel layer, the energy shop and the review prompt.
   BuildPanels(scene, out);
+
+  // The medal plate on the HUD and the medal panels on the panel layer.
+  BuildMedals(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
 
   // Word labels bound to the text table, and the settings screens with the language choice.
   LanguageBindings::Build(scene, out);

@@ -87,7 +87,7 @@ TEST_F(LoaderNeighbours, MissingOrShortLineArraysAreMadeAndAtLeastOneLineIsOpen)
   ComputerLineProgress& comp = *g.hub().computerLinePr;
   ExpectShared(comp, g.save().SVM);
   EXPECT_EQ(*comp.current_Lvl, (std::vector<int>{5, 6, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(*comp.cost_Bust, std::vector<double>(9, 0.0));
+  EXPECT_EQ(*comp.cost_Bust, std::vector<double>(9, 1.0));
   EXPECT_EQ(comp.allOpenLine, 1);
 }
 
@@ -122,7 +122,7 @@ TEST_F(LoaderNeighbours, AFullResetRestartsTheDataCentreOnlyWhenItWasResearched)
     EXPECT_FALSE(DataBaseResearh::instance->compLineResearched);
     if (researched) {
       EXPECT_EQ(*rec.current_Lvl, std::vector<int>(9, 0));
-      EXPECT_EQ(*rec.profit_Bust, std::vector<double>(9, 0.0));
+      EXPECT_EQ(*rec.profit_Bust, std::vector<double>(9, 1.0));
       EXPECT_EQ(*rec.goldTranzistor_cost_Bust, std::vector<double>(9, 0.0));
       EXPECT_EQ(comp.allOpenLine, 1);
       EXPECT_EQ(comp.MainTechoPoints, 0);

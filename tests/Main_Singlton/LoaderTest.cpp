@@ -132,16 +132,21 @@ TEST_F(LoaderGame, AFullResetKeepsOnlyWhatNoResetTouchesOfTheRecord) {
   EXPECT_EQ(saved.historyParticipations_Online, late.historyParticipations_Online);
   EXPECT_EQ(saved.saveOnlineFirst, late.saveOnlineFirst);
   EXPECT_EQ(saved.mainOnlineScore, late.mainOnlineScore);
+  // The reactor and the collider start new: no rods, the first four rod slots open, only the
+  // new game's trap open.
+  EXPECT_EQ(saved.rodsNumber, std::vector<int>(24, -1));
+  EXPECT_EQ(saved.openSlotsForRods, (std::vector<int>{1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  std::vector<bool> newTraps(16, false);
+  newTraps[8] = true;
+  EXPECT_EQ(saved.trapStatus, newTraps);
   // Owners the scene does not hold yet start new as well instead of keeping the old game.
-  EXPECT_TRUE(saved.rodsNumber.empty());
   EXPECT_TRUE(saved.photoScient.empty());
-  EXPECT_TRUE(saved.trapStatus.empty());
-  EXPECT_TRUE(saved.cardLvl.empty());
+  EXPECT_EQ(saved.cardLvl, std::vector<int>(3, -1));
   EXPECT_EQ(saved.rodProdLvl, 0);
   EXPECT_EQ(saved.timerGitf_Quants, 0);
   EXPECT_EQ(*saved.current_Lvl, std::vector<int>(9, 0));
-  // The opened data centre restarts its lines with zeros.
-  EXPECT_EQ(*saved.profit_Bust, std::vector<double>(9, 0.0));
+  // The opened data centre restarts its lines: levels 0, transistor boosts 1.
+  EXPECT_EQ(*saved.profit_Bust, std::vector<double>(9, 1.0));
   // Shared arrays are reset in place: whoever holds them sees the new game.
   EXPECT_EQ(g.save().SVM.current_Lvl, lines);
   EXPECT_EQ(*lines, std::vector<int>(9, 0));

@@ -136,8 +136,8 @@ inline SaveMain LateGameRecord() {
   r.cardGenerationSpeed_UpTecno_Lv = 12;
   r.drawingCost_UpTecno_Lv = 8;
   r.dateSV = {2024, 5, 17, 13, 45, 9};
-  for (int i = 0; i < 36; ++i) r.rodsNumber.push_back(i % 5 == 4 ? -1 : 20 + i % 17);
-  for (int i = 0; i < 36; ++i) r.openSlotsForRods.push_back(i < 30 ? 1 : 0);
+  for (int i = 0; i < 24; ++i) r.rodsNumber.push_back(i % 5 == 4 ? -1 : 20 + i % 17);
+  for (int i = 0; i < 24; ++i) r.openSlotsForRods.push_back(i < 20 ? 1 : 0);
   for (int i = 0; i < 12; ++i) {
     r.photoScient.push_back(i * 3 % 11);
     r.lvlScient.push_back(i < 10 ? 40 + i : -1);
@@ -175,7 +175,7 @@ inline SaveMain LateGameRecord() {
   r.allCardDrawing = 123456.5f;
   r.drawingGets_lvl = 306;
   r.generatrProgress = 0.625f;
-  r.cardLvl = {12, 9, 15};
+  r.cardLvl = {12, 9, 14};
   r.cardBonusQuanity = {4, 3, 5};
   for (int i = 0; i < 33; ++i) {
     r.firstCardBonusValue->push_back(i % 4 == 0 ? 0.5f * static_cast<float>(i + 1) : 0.0f);
@@ -191,7 +191,7 @@ inline SaveMain LateGameRecord() {
   r.already_Purchased = 22;
   r.quaDrawingByNow = 3;
   r.newCardLvl = 7;
-  r.newCardBonusQuanity = 0;
+  r.newCardBonusQuanity = 5;
   r.saveOnlineFirst = R"({"gunLvl":41,"blocks":[1,2,3],"name":"Ünïcode \"quoted\" \\ back"})";
   r.saveOnlineFirst_BonusForProgress = R"({"lines":[{"status":1,"value":2.5}]})";
   r.historyParticipations_Online = R"({"events":[{"eventNumber":7,"place":3},{"eventNumber":8,"place":12}]})";

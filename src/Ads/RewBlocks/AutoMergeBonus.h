@@ -1,0 +1,32 @@
+#pragma once
+#include "Ads/IGetingRewardBonus.h"
+#include "Engine/Core/Component.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+}  // namespace Engine
+
+// Auto-merge charges: 250 for a free reward or a quant, 150 for 50 antimatter.
+class AutoMergeBonus : public Engine::Component, public IGetingRewardBonus {
+ public:
+  static constexpr int rewardCharges = 250;
+  static constexpr int antimatterCharges = 150;
+  static constexpr float antimatterPrice = 50;
+
+  Engine::GameObject* panel = nullptr;
+  Engine::Button* rwrdBttn = nullptr;
+  int quantCost = 1;
+
+  void ShowRewardAds() override;
+  void RewardBonus() override;
+  void RewardBonusQuant();
+  // 150 charges for 50 antimatter; nothing with less.
+  void AutoMerge_Antimater();
+
+ protected:
+  void Start() override;
+
+ private:
+  static void AddCharges(int n);
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "Ads/RewBlocks/RewardBlocks.h"
+
+// Creation x5: the creation time divided by 5 while it runs, 5 minutes a grant.
+class CreateTimeBonus : public RewardBlocks {
+ public:
+  static constexpr int duration = 300;
+  static constexpr int divisor = 5;
+  static constexpr int price = 2;
+
+  static inline int timeBonus = duration;
+
+  void RewardBonus() override;
+  void ResetBonus() override;
+  void RecalcBonus() override;
+  void StartBlock() override;
+
+  static void ResetStatics() { timeBonus = duration; }
+
+ protected:
+  const char* QuantEvent() const override { return "SQ_Create_AtomSpeed_x5_5min"; }
+  int GrantSeconds() const override { return timeBonus; }
+
+ private:
+  static void SetCreationBonus(int value);
+};

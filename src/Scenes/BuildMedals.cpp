@@ -1,0 +1,210 @@
+#include "Scenes/BuildMedals.h"
+
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Language/TextBinding.h"
+#include "Language/TranslateData.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
+#include "Medals/DataMedals.h"
+#include "Medals/GetMedalsPanel.h"
+#include "Medals/MedalManag.h"
+#include "Medals/MedalsIcon.h"
+#include "Medals/MiniGamePanel.h"
+#include "Medals/NoLoadAbility.h"
+#include "Medals/wnnerMedalPanel.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAnchor;
+using Engine::Vector2;
+
+const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
+const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
+const Color kGold{1.0f, 0.82f, 0.3f, 1.0f};
+const Color kWindow{0.09f, 0.11f, 0.21f, 0.97f};
+const Color kBuy{0.20f, 0.55f, 0.35f, 1.0f};
+const Color kReward{0.55f, 0.35f, 0.75f, 1.0f};
+const Color kPlate{0.10f, 0.12f, 0.22f, 0.75f};
+const Vector2 kCentre{0.5f, 0.5f};
+
+struct Ui {
+  Engine::Scene& scene;
+
+  GameObject* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Vector2 anchor = kCentre) {
+    GameObject* o = scene.CreateObject(name, parent);
+    o->rect.anchorMin = o->rect.anchorMax = anchor;
+    o->rect.anchoredPosition = pos;
+    o->rect.sizeDelta = size;
+    return o;
+  }
+
+  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color, bool catchesTaps = false) {
+    auto* img = o->AddComponent<Engine::Image>();
+    img->sprite = sprite;
+    img->color = color;
+    img->raycastTarget = catchesTaps;
+    return img;
+  }
+
+  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
+                      Color color = kInk) {
+    auto* t = Box(parent, name, pos, size)->AddComponent<Engine::Text>();
+    t->fontSize = fontSize;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+  }
+
+  Engine::Button* Button(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                         const std::string& sprite, Color color) {
+    GameObject* o = Box(parent, name, pos, size);
+    auto* b = o->AddComponent<Engine::Button>();
+    b->targetGraphic = Img(o, sprite, color, true);
+    return b;
+  }
+
+  // A button whose label is a text of the table.
+  Engine::Button* TextButton(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color,
+                             const TranslateData::Text TranslateData::*entry) {
+    Engine::Button* b = Button(parent, name, pos, size, "button_panel", color);
+    Engine::Text* label = Label(b->gameObject(), "Label", {0.0f, 0.0f}, size, 40);
+    label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
+    return b;
+  }
+
+  GameObject* Window(GameObject* layer, const std::string& name, Vector2 size) {
+    GameObject* w = Box(layer, name, {0.0f, 0.0f}, size);
+    Img(w, "panel_window", kWindow, true);
+    return w;
+  }
+
+  template <class Fn>
+  void Close(GameObject* window, Vector2 pos, const Engine::Component* owner, Fn fn) {
+    Button(window, "Close", pos, {100.0f, 100.0f}, "icon_close", kInk)->onClick.AddListener(owner, fn);
+  }
+};
+
+void BuildPlate(Ui& ui, MedalManag& manag, const DataMedals& data, GameObject* hudCanvas) {
+  // A row in the band between the header and the field, left of the upgrade button.
+  GameObject* plate = ui.Box(hudCanvas, "MedalsPlate", {-130.0f, -345.0f}, {620.0f, 120.0f}, {0.5f, 1.0f});
+  ui.Img(plate, "panel_plate", kPlate);
+  manag.medals_Plate = plate;
+  for (int i = 0; i < DataMedals::medalCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    GameObject* o = ui.Box(plate, "Medal" + std::to_string(i), {-240.0f + 120.0f * static_cast<float>(i), 0.0f},
+                           {100.0f, 100.0f});
+    auto* icon = o->AddComponent<MedalsIcon>();
+    icon->num = i;
+    icon->button = o->AddComponent<Engine::Button>();
+    icon->button->targetGraphic = ui.Img(o, data.medalsSprites[k], kGold, true);
+    icon->button->interactable = false;
+    icon->button->onClick.AddListener(&manag, [m = &manag, icon] { m->UseMedal(icon); });
+
+    // The working time left, as a ring round the medal.
+    GameObject* ring = ui.Box(o, "Working", {0.0f, 0.0f}, {116.0f, 116.0f});
+    icon->bonusImg = ui.Img(ring, "medal_ring", Color{1.0f, 0.55f, 0.2f, 1.0f});
+    icon->bonusImg->type = Engine::Image::ImageType::Filled;
+    icon->bonusImg->fillMethod = Engine::Image::FillMethod::Radial360;
+    icon->bonusImg->SetEnabled(false);
+
+    icon->timerReloadTxt = ui.Label(o, "ReloadTime", {0.0f, -34.0f}, {118.0f, 34.0f}, 24, kDim);
+    icon->timerReloadGO = icon->timerReloadTxt->gameObject();
+    icon->timerReloadGO->SetActive(false);
+    icon->quaNowTxt = ui.Label(o, "Uses", {36.0f, -36.0f}, {44.0f, 34.0f}, 26);
+    icon->quaNowGO = icon->quaNowTxt->gameObject();
+    icon->quaNowGO->SetActive(false);
+
+    o->SetActive(false);
+    manag.medalsIcon.push_back(o);
+    manag.medalsIcons_MD.push_back(icon);
+  }
+  plate->SetActive(false);
+}
+
+GameObject* BuildAwardPanel(Ui& ui, GameObject* layer) {
+  GameObject* w = ui.Window(layer, "MedalPanel", {900.0f, 1200.0f});
+  auto* p = w->AddComponent<GetMedalsPanel>();
+  p->congratulationsText = ui.Label(w, "Congratulations", {0.0f, 500.0f}, {800.0f, 90.0f}, 56, kGold);
+  p->newCircleText = ui.Label(w, "NewCircle", {0.0f, 410.0f}, {800.0f, 70.0f}, 40);
+  p->medalImg = ui.Img(ui.Box(w, "Medal", {0.0f, 190.0f}, {300.0f, 300.0f}), "medal_2", kGold);
+  p->abilityText = ui.Label(w, "Ability", {0.0f, -20.0f}, {800.0f, 60.0f}, 38, kDim);
+  p->bonusImg = ui.Img(ui.Box(w, "Bonus", {-200.0f, -140.0f}, {140.0f, 140.0f}), "bonus_particle", kInk);
+  p->bonusText = ui.Label(w, "BonusValue", {60.0f, -140.0f}, {300.0f, 100.0f}, 64, kGold);
+  p->bonusTimerText = ui.Label(w, "AbilityDescription", {0.0f, -320.0f}, {800.0f, 200.0f}, 32, kDim);
+  Engine::Button* take = ui.TextButton(w, "Take", {0.0f, -500.0f}, {480.0f, 120.0f}, kBuy,
+                                       &TranslateData::getSredingerString);
+  take->onClick.AddListener(p, [p] { p->GetMedal(); });
+  w->SetActive(false);
+  return w;
+}
+
+GameObject* BuildAbilityPanel(Ui& ui, GameObject* layer, OpenClosePanels* ocp) {
+  GameObject* w = ui.Window(layer, "MedalAbilityPanel", {900.0f, 1000.0f});
+  auto* p = w->AddComponent<NoLoadAbility>();
+  p->topTxt = ui.Label(w, "Title", {0.0f, 410.0f}, {700.0f, 90.0f}, 56);
+  ui.Close(w, {380.0f, 410.0f}, ocp, [ocp] { ocp->CloseMedalNoLoadPanal(); });
+  p->medalImg = ui.Img(ui.Box(w, "Medal", {0.0f, 220.0f}, {220.0f, 220.0f}), "medal_2", kGold);
+  p->descriptTxt = ui.Label(w, "Description", {0.0f, 20.0f}, {800.0f, 160.0f}, 34, kDim);
+
+  p->bonusLoad = ui.Box(w, "Charged", {0.0f, -300.0f}, {800.0f, 300.0f});
+  Engine::Button* start = ui.TextButton(p->bonusLoad, "Start", {0.0f, 0.0f}, {480.0f, 120.0f}, kBuy,
+                                        &TranslateData::startBonusString);
+  start->onClick.AddListener(p, [p] { p->Medals34GetBonus(); });
+
+  p->bonusNoLoad = ui.Box(w, "Reloading", {0.0f, -300.0f}, {800.0f, 300.0f});
+  p->descriptTimerTxt = ui.Label(p->bonusNoLoad, "ReloadCaption", {0.0f, 110.0f}, {800.0f, 60.0f}, 34, kDim);
+  p->timerValueTxt = ui.Label(p->bonusNoLoad, "ReloadTime", {0.0f, 40.0f}, {800.0f, 70.0f}, 48, kGold);
+  p->rwrdBttn = ui.Button(p->bonusNoLoad, "Reward", {-170.0f, -80.0f}, {300.0f, 110.0f}, "button_reward", kReward);
+  ui.Img(ui.Box(p->rwrdBttn->gameObject(), "Icon", {0.0f, 0.0f}, {70.0f, 70.0f}), "icon_arrow_right", kInk);
+  p->rwrdBttn->onClick.AddListener(p, [p] { p->ShowRewardAds(); });
+  p->quantBttn = ui.Button(p->bonusNoLoad, "Quant", {170.0f, -80.0f}, {300.0f, 110.0f}, "button_quant", kBuy);
+  ui.Img(ui.Box(p->quantBttn->gameObject(), "Icon", {-50.0f, 0.0f}, {60.0f, 60.0f}), "icon_quant", kInk);
+  ui.Label(p->quantBttn->gameObject(), "Price", {40.0f, 0.0f}, {100.0f, 80.0f}, 44)->text = "1";
+  p->quantBttn->onClick.AddListener(p, [p] { p->RewardBonusQuant(); });
+  p->bonusNoLoad->SetActive(false);
+
+  w->SetActive(false);
+  return w;
+}
+
+// A window with a title and a description, hidden until opened.
+template <class PanelT>
+PanelT* TextPanel(Ui& ui, GameObject* layer, const std::string& name, GameObject*& out) {
+  out = ui.Window(layer, name, {860.0f, 760.0f});
+  out->SetActive(false);
+  return out->AddComponent<PanelT>();
+}
+
+}  // namespace
+
+void BuildMedals(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas, GameObject* panelLayer) {
+  Ui ui{scene};
+  MedalManag* manag = hub.medalManag;
+  DataMedals* data = hub.dataMedals;
+  OpenClosePanels* ocp = hub.openClosePanels;
+  if (!manag || !data) return;
+  if (hudCanvas) BuildPlate(ui, *manag, *data, hudCanvas);
+  if (!panelLayer || !ocp) return;
+
+  ocp->medalPanel = BuildAwardPanel(ui, panelLayer);
+  ocp->medalAbylityPanel = BuildAbilityPanel(ui, panelLayer, ocp);
+
+  auto* mini = TextPanel<MiniGamePanel>(ui, panelLayer, "MiniGameMedalPanel", ocp->miniGameMedalPanel);
+  ui.Close(ocp->miniGameMedalPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseMiniGameMedalPanal(); });
+  mini->topText = ui.Label(ocp->miniGameMedalPanel, "Title", {0.0f, 290.0f}, {640.0f, 90.0f}, 56, kGold);
+  mini->descriptionText = ui.Label(ocp->miniGameMedalPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 36, kDim);
+
+  auto* winner = TextPanel<wnnerMedalPanel>(ui, panelLayer, "WinnerMedalPanel", ocp->winnerPanel);
+  ui.Close(ocp->winnerPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseWinnerMedalPanel(); });
+  winner->topText = ui.Label(ocp->winnerPanel, "Title", {0.0f, 290.0f}, {640.0f, 90.0f}, 56, kGold);
+  winner->desriptText = ui.Label(ocp->winnerPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 36, kDim);
+}

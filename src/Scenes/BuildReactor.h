@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Scene;
+}  // namespace Engine
+class ByUransRods;
+class LnObj;
+class SlotForMerge;
+
+// What the reactor's builder made, for the location switcher and for tests.
+struct ReactorScene {
+  // The reactor screen: built inactive, shown by the location switcher.
+  Engine::GameObject* root = nullptr;
+  std::vector<SlotForMerge*> slots;
+  ByUransRods* buy = nullptr;
+  Engine::Button* buyButton = nullptr;
+  Engine::Button* fillingButton = nullptr;
+};
+
+// The reactor's managers under managersParent (tables, level and bonuses, rod field, rod
+// creation and purchase, production level) with the hub's fields set, and the reactor screen
+// with its 24 rod slots, the buy button, the filling bar, the production bar and the level
+// display, wired to them.
+ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, Engine::GameObject* managersParent);
