@@ -32,6 +32,7 @@
 #include "Main_Singlton/GamePlatform.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/Little/AntimaterInfoPanel.h"
+#include "Main_Singlton/Little/AtomCreateNowIMG.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
@@ -278,6 +279,7 @@ void Loader::LoadGame() {
     if (boosts[i]) boosts[i]->AfterCloudLoad(timeBefore[i]);
 
   if (hub.atomCreater) hub.atomCreater->CheckFillingSlots();
+  if (hub.upgradeMoney && hub.upgradeMoney->atomCreateNowIMG) hub.upgradeMoney->atomCreateNowIMG->ChangeImage();
   if (hub.upgradeMoney && hub.upgradeMoney->upManager) hub.upgradeMoney->upManager->Start();
   if (BoxAntimater* box = Box(hub)) box->Start();
   PlayerPrefs::SetString("gamerewiev", "gamerewiev");

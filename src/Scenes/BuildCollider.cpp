@@ -19,6 +19,7 @@
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/Enums.h"
 #include "Main_Singlton/LnObj.h"
+#include "Scenes/SceneKit.h"
 #include "Sciens/AllScienist.h"
 
 namespace {
@@ -31,64 +32,30 @@ constexpr int kTrapCount = 16;
 constexpr int kTrapColumns = 4;
 constexpr float kTrapCell = 220.0f;
 
-const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
 const Color kTrapColor{0.30f, 0.45f, 0.80f, 1.0f};
 const Color kTrapMaxColor{0.95f, 0.75f, 0.25f, 1.0f};
+const Color kShotColor{0.20f, 0.45f, 0.85f, 1.0f};
 
-struct Builder {
-  Engine::Scene& scene;
+// A hidden panel of the switchboard, full screen.
+GameObject* Panel(SceneKit& b, GameObject* parent, const std::string& name) {
+  GameObject* p = b.Stretch(parent, name);
+  p->SetActive(false);
+  return p;
+}
 
-  GameObject* Ui(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->rect.anchorMin = o->rect.anchorMax = anchor;
-    o->rect.anchoredPosition = pos;
-    o->rect.sizeDelta = size;
-    return o;
-  }
+// A shot control: its picture catches the taps.
+Engine::Button* ShotButton(SceneKit& b, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                           const std::string& sprite) {
+  GameObject* o = b.Box(parent, name, pos, size, SceneKit::kBottom);
+  return b.AddButton(o, b.Img(o, sprite, kShotColor, true));
+}
 
-  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color = {}) {
-    auto* img = o->AddComponent<Engine::Image>();
-    img->sprite = sprite;
-    img->color = color;
-    img->raycastTarget = false;
-    return img;
-  }
-
-  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize) {
-    auto* t = Ui(parent, name, {0.5f, 0.5f}, pos, size)->AddComponent<Engine::Text>();
-    t->fontSize = fontSize;
-    t->alignment = Engine::TextAnchor::MiddleCenter;
-    t->color = kInk;
-    t->raycastTarget = false;
-    return t;
-  }
-
-  Engine::Button* Btn(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
-                      const std::string& sprite) {
-    GameObject* o = Ui(parent, name, anchor, pos, size);
-    Engine::Image* img = Img(o, sprite, Color{0.20f, 0.45f, 0.85f, 1.0f});
-    img->raycastTarget = true;
-    auto* b = o->AddComponent<Engine::Button>();
-    b->targetGraphic = img;
-    return b;
-  }
-
-  // A hidden panel of the switchboard, full screen.
-  GameObject* Panel(GameObject* parent, const std::string& name) {
-    GameObject* p = scene.CreateObject(name, parent);
-    p->rect.anchorMin = {0.0f, 0.0f};
-    p->rect.anchorMax = {1.0f, 1.0f};
-    p->SetActive(false);
-    return p;
-  }
-};
-
-Trap* BuildTrap(Builder& b, GameObject* parent, int i) {
+Trap* BuildTrap(SceneKit& b, GameObject* parent, int i) {
   const int col = i % kTrapColumns;
   const int row = i / kTrapColumns;
   const Vector2 pos{(static_cast<float>(col) - (kTrapColumns - 1) / 2.0f) * kTrapCell,
                     ((kTrapCount / kTrapColumns - 1) / 2.0f - static_cast<float>(row)) * kTrapCell};
-  GameObject* o = b.Ui(parent, "Trap" + std::to_string(i), {0.5f, 0.5f}, pos, {kTrapCell - 20.0f, kTrapCell - 20.0f});
+  GameObject* o = b.Box(parent, "Trap" + std::to_string(i), pos, {kTrapCell - 20.0f, kTrapCell - 20.0f});
   o->tag = "trap";
   Trap* t = o->AddComponent<Trap>();
   t->standartClr = kTrapColor;
@@ -96,17 +63,17 @@ Trap* BuildTrap(Builder& b, GameObject* parent, int i) {
   t->trapMainImg = b.Img(o, "collider_trap", kTrapColor);
 
   const Vector2 inner{kTrapCell - 40.0f, kTrapCell - 40.0f};
-  t->trapBar = b.Img(b.Ui(o, "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, inner), "collider_trap_bar",
+  t->trapBar = b.Img(b.Box(o, "Bar", {0.0f, 0.0f}, inner), "collider_trap_bar",
                      Color{0.55f, 0.85f, 1.0f, 0.8f});
   t->trapBar->type = Engine::Image::ImageType::Filled;
   t->trapBar->fillMethod = Engine::Image::FillMethod::Vertical;
   t->trapBar->SetFillAmount(0.0f);
-  t->workedTrapImg = b.Ui(o, "Open", {0.5f, 0.5f}, {0.0f, 0.0f}, inner);
+  t->workedTrapImg = b.Box(o, "Open", {0.0f, 0.0f}, inner);
   b.Img(t->workedTrapImg, "collider_trap_open", Color{1.0f, 1.0f, 1.0f, 0.35f});
   t->profitTxt = b.Label(o, "Profit", {0.0f, 0.0f}, {kTrapCell - 30.0f, 60.0f}, 34);
-  t->trapIsFull = b.Ui(o, "Full", {0.5f, 0.5f}, {0.0f, 70.0f}, {120.0f, 36.0f});
+  t->trapIsFull = b.Box(o, "Full", {0.0f, 70.0f}, {120.0f, 36.0f});
   b.Img(t->trapIsFull, "collider_trap_full", kTrapMaxColor);
-  t->splash = b.Ui(o, "Splash", {0.5f, 0.5f}, {0.0f, 0.0f}, {kTrapCell - 20.0f, kTrapCell - 20.0f});
+  t->splash = b.Box(o, "Splash", {0.0f, 0.0f}, {kTrapCell - 20.0f, kTrapCell - 20.0f});
   b.Img(t->splash, "collider_trap_splash", Color{1.0f, 1.0f, 1.0f, 0.5f});
 
   // A new game starts with one open trap; the others wait to be bought.
@@ -120,14 +87,13 @@ Trap* BuildTrap(Builder& b, GameObject* parent, int i) {
 }  // namespace
 
 ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* managersParent) {
-  Builder b{scene};
+  SceneKit b{scene};
   ColliderWiring w;
 
-  auto manager = [&](const char* name) { return scene.CreateObject(name, managersParent); };
-  w.openCloseCollider = manager("OpenCloseCollider")->AddComponent<OpenCloseCollider>();
-  w.particleMan = manager("ParticleMan")->AddComponent<ParticleMan>();
-  if (!hub.dataBaseCollider) hub.dataBaseCollider = manager("DataBaseCollider")->AddComponent<DataBaseCollider>();
-  if (!hub.allTraps) hub.allTraps = manager("AllTraps")->AddComponent<AllTraps>();
+  w.openCloseCollider = b.Manager<OpenCloseCollider>(managersParent, "OpenCloseCollider");
+  w.particleMan = b.Manager<ParticleMan>(managersParent, "ParticleMan");
+  if (!hub.dataBaseCollider) hub.dataBaseCollider = b.Manager<DataBaseCollider>(managersParent, "DataBaseCollider");
+  if (!hub.allTraps) hub.allTraps = b.Manager<AllTraps>(managersParent, "AllTraps");
   w.dataBaseCollider = hub.dataBaseCollider;
   w.allTraps = hub.allTraps;
   hub.openCloseCollider = w.openCloseCollider;
@@ -139,16 +105,16 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   if (GameObject* cam = scene.Find("Main Camera")) canvas->worldCamera = cam->GetComponent<Engine::Camera>();
   canvas->matchWidthOrHeight = 1.0f;
 
-  GameObject* field = b.Ui(w.root, "Traps", {0.5f, 0.5f}, {0.0f, 120.0f}, {kTrapCell * kTrapColumns, kTrapCell * 4});
+  GameObject* field = b.Box(w.root, "Traps", {0.0f, 120.0f}, {kTrapCell * kTrapColumns, kTrapCell * 4});
   for (int i = 0; i < kTrapCount; ++i) w.traps.push_back(BuildTrap(b, field, i));
   w.allTraps->all_traps = w.traps;
 
   // The antimatter box and its generator's rate.
-  GameObject* boxObj = b.Ui(w.root, "AntimatterBox", {0.5f, 0.0f}, {-330.0f, 330.0f}, {220.0f, 220.0f});
+  GameObject* boxObj = b.Box(w.root, "AntimatterBox", {-330.0f, 330.0f}, {220.0f, 220.0f}, SceneKit::kBottom);
   b.Img(boxObj, "collider_box", Color{0.25f, 0.20f, 0.45f, 1.0f});
   w.boxAntimater = boxObj->AddComponent<BoxAntimater>();
   w.boxAntimater->fillingImage =
-      b.Img(b.Ui(boxObj, "Filling", {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 190.0f}), "collider_box_fill",
+      b.Img(b.Box(boxObj, "Filling", {0.0f, 0.0f}, {190.0f, 190.0f}), "collider_box_fill",
             Color{0.85f, 0.55f, 1.0f, 1.0f});
   w.boxAntimater->fillingImage->type = Engine::Image::ImageType::Filled;
   w.boxAntimater->fillingImage->fillMethod = Engine::Image::FillMethod::Vertical;
@@ -159,29 +125,24 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
 
   // The shot controls.
   ParticleMan* pm = w.particleMan;
-  Engine::Button* shot = b.Btn(w.root, "ShotButton", {0.5f, 0.0f}, {0.0f, 330.0f}, {260.0f, 260.0f}, "collider_shot");
+  Engine::Button* shot = ShotButton(b, w.root, "ShotButton", {0.0f, 330.0f}, {260.0f, 260.0f}, "collider_shot");
   pm->startCollBttn = shot;
   pm->handlTapBttn = shot;
   Engine::Button* autoBtn =
-      b.Btn(w.root, "AutoColliderButton", {0.5f, 0.0f}, {330.0f, 330.0f}, {180.0f, 180.0f}, "collider_auto");
+      ShotButton(b, w.root, "AutoColliderButton", {330.0f, 330.0f}, {180.0f, 180.0f}, "collider_auto");
   autoBtn->onClick.AddListener(pm, [pm] { pm->PressBttnAutoCollider(); });
   pm->autoColliderBttn = autoBtn->gameObject();
   pm->autoColliderBttn->SetActive(false);
   pm->attemtQuaNow2Txt = b.Label(w.root, "Attempts", {-300.0f, -700.0f}, {400.0f, 60.0f}, 40);
   pm->ingectionsQaunity_Txt = b.Label(w.root, "Injections", {300.0f, -700.0f}, {400.0f, 60.0f}, 40);
-  pm->collCharge = b.Ui(w.root, "Charge", {0.5f, 0.5f}, {0.0f, 120.0f}, {300.0f, 300.0f});
+  pm->collCharge = b.Box(w.root, "Charge", {0.0f, 120.0f}, {300.0f, 300.0f});
   b.Img(pm->collCharge, "collider_charge", Color{0.55f, 0.85f, 1.0f, 0.7f});
   pm->collCharge->AddComponent<Engine::Animator>();
   pm->collCharge->SetActive(false);
   GameObject* emitter = scene.CreateObject("ShotParticles", w.root);
   emitter->transform.localPosition = {0.0f, 1.2f, 0.0f};
-  pm->startCollider = emitter->AddComponent<Engine::ParticleSystem>();
-  // One burst per shot, of the shot's particle count.
-  pm->startCollider->playOnAwake = false;
-  pm->startCollider->loop = false;
-  pm->startCollider->duration = 0.2f;
-  pm->startCollider->startLifetime = 1.0f;
-  pm->startCollider->emission.rateOverTime = 0.0f;
+  // One burst per shot; the shot sets its particle count.
+  pm->startCollider = b.Burst(emitter, 0, 0.2f, 1.0f);
 
   if (hub.allScienist) {
     const auto seat = static_cast<size_t>(Enums::Locations::collider);
@@ -192,14 +153,14 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   // The switchboard's panels over one backdrop.
   OpenCloseCollider* ocp = w.openCloseCollider;
   GameObject* panels = scene.CreateObject("Panels", w.root);
-  ocp->fakePanel = b.Panel(panels, "fakePanel");
-  b.Img(ocp->fakePanel, "panel_dim", Color{0.0f, 0.0f, 0.0f, 0.6f})->raycastTarget = true;
-  ocp->byTrapsInfo = b.Panel(panels, "byTrapsInfo");
-  ocp->upTrapsInfo = b.Panel(panels, "upTrapsInfo");
-  ocp->byAttemptInfo = b.Panel(panels, "byAttemptInfo");
-  ocp->boxInfo = b.Panel(panels, "boxInfo");
-  ocp->carriageInfo = b.Panel(panels, "carriageInfo");
-  ocp->autoColliderInfo = b.Panel(panels, "autoColliderInfo");
-  ocp->lerningInfo = b.Panel(panels, "lerningInfo");
+  ocp->fakePanel = Panel(b, panels, "fakePanel");
+  b.Img(ocp->fakePanel, "panel_dim", Color{0.0f, 0.0f, 0.0f, 0.6f}, true);
+  ocp->byTrapsInfo = Panel(b, panels, "byTrapsInfo");
+  ocp->upTrapsInfo = Panel(b, panels, "upTrapsInfo");
+  ocp->byAttemptInfo = Panel(b, panels, "byAttemptInfo");
+  ocp->boxInfo = Panel(b, panels, "boxInfo");
+  ocp->carriageInfo = Panel(b, panels, "carriageInfo");
+  ocp->autoColliderInfo = Panel(b, panels, "autoColliderInfo");
+  ocp->lerningInfo = Panel(b, panels, "lerningInfo");
   return w;
 }

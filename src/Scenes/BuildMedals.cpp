@@ -18,84 +18,42 @@
 #include "Medals/MiniGamePanel.h"
 #include "Medals/NoLoadAbility.h"
 #include "Medals/wnnerMedalPanel.h"
+#include "Scenes/SceneKit.h"
 
 namespace {
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::TextAnchor;
 using Engine::Vector2;
+using namespace Palette;
 
-const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
-const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
 const Color kGold{1.0f, 0.82f, 0.3f, 1.0f};
-const Color kWindow{0.09f, 0.11f, 0.21f, 0.97f};
-const Color kBuy{0.20f, 0.55f, 0.35f, 1.0f};
 const Color kReward{0.55f, 0.35f, 0.75f, 1.0f};
 const Color kPlate{0.10f, 0.12f, 0.22f, 0.75f};
-const Vector2 kCentre{0.5f, 0.5f};
 
-struct Ui {
-  Engine::Scene& scene;
+// A button whose label is a text of the table.
+Engine::Button* TextButton(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                           Color color, const TranslateData::Text TranslateData::*entry) {
+  Engine::Text* label = nullptr;
+  Engine::Button* b = ui.Button(parent, name, pos, size, "button_panel", color, &label, 40);
+  label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
+  return b;
+}
 
-  GameObject* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Vector2 anchor = kCentre) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->rect.anchorMin = o->rect.anchorMax = anchor;
-    o->rect.anchoredPosition = pos;
-    o->rect.sizeDelta = size;
-    return o;
-  }
+GameObject* Window(SceneKit& ui, GameObject* layer, const std::string& name, Vector2 size) {
+  GameObject* w = ui.Box(layer, name, {0.0f, 0.0f}, size);
+  ui.Img(w, "panel_window", kWindow, true);
+  return w;
+}
 
-  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color, bool catchesTaps = false) {
-    auto* img = o->AddComponent<Engine::Image>();
-    img->sprite = sprite;
-    img->color = color;
-    img->raycastTarget = catchesTaps;
-    return img;
-  }
+template <class Fn>
+void Close(SceneKit& ui, GameObject* window, Vector2 pos, const Engine::Component* owner, Fn fn) {
+  ui.Button(window, "Close", pos, {100.0f, 100.0f}, "icon_close")->onClick.AddListener(owner, fn);
+}
 
-  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
-                      Color color = kInk) {
-    auto* t = Box(parent, name, pos, size)->AddComponent<Engine::Text>();
-    t->fontSize = fontSize;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->color = color;
-    t->raycastTarget = false;
-    return t;
-  }
-
-  Engine::Button* Button(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
-                         const std::string& sprite, Color color) {
-    GameObject* o = Box(parent, name, pos, size);
-    auto* b = o->AddComponent<Engine::Button>();
-    b->targetGraphic = Img(o, sprite, color, true);
-    return b;
-  }
-
-  // A button whose label is a text of the table.
-  Engine::Button* TextButton(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color,
-                             const TranslateData::Text TranslateData::*entry) {
-    Engine::Button* b = Button(parent, name, pos, size, "button_panel", color);
-    Engine::Text* label = Label(b->gameObject(), "Label", {0.0f, 0.0f}, size, 40);
-    label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
-    return b;
-  }
-
-  GameObject* Window(GameObject* layer, const std::string& name, Vector2 size) {
-    GameObject* w = Box(layer, name, {0.0f, 0.0f}, size);
-    Img(w, "panel_window", kWindow, true);
-    return w;
-  }
-
-  template <class Fn>
-  void Close(GameObject* window, Vector2 pos, const Engine::Component* owner, Fn fn) {
-    Button(window, "Close", pos, {100.0f, 100.0f}, "icon_close", kInk)->onClick.AddListener(owner, fn);
-  }
-};
-
-void BuildPlate(Ui& ui, MedalManag& manag, const DataMedals& data, GameObject* hudCanvas) {
+void BuildPlate(SceneKit& ui, MedalManag& manag, const DataMedals& data, GameObject* hudCanvas) {
   // A row in the band between the header and the field, left of the upgrade button.
-  GameObject* plate = ui.Box(hudCanvas, "MedalsPlate", {-130.0f, -345.0f}, {620.0f, 120.0f}, {0.5f, 1.0f});
+  GameObject* plate = ui.Box(hudCanvas, "MedalsPlate", {-130.0f, -345.0f}, {620.0f, 120.0f}, SceneKit::kTop);
   ui.Img(plate, "panel_plate", kPlate);
   manag.medals_Plate = plate;
   for (int i = 0; i < DataMedals::medalCount; ++i) {
@@ -130,8 +88,8 @@ void BuildPlate(Ui& ui, MedalManag& manag, const DataMedals& data, GameObject* h
   plate->SetActive(false);
 }
 
-GameObject* BuildAwardPanel(Ui& ui, GameObject* layer) {
-  GameObject* w = ui.Window(layer, "MedalPanel", {900.0f, 1200.0f});
+GameObject* BuildAwardPanel(SceneKit& ui, GameObject* layer) {
+  GameObject* w = Window(ui, layer, "MedalPanel", {900.0f, 1200.0f});
   auto* p = w->AddComponent<GetMedalsPanel>();
   p->congratulationsText = ui.Label(w, "Congratulations", {0.0f, 500.0f}, {800.0f, 90.0f}, 56, kGold);
   p->newCircleText = ui.Label(w, "NewCircle", {0.0f, 410.0f}, {800.0f, 70.0f}, 40);
@@ -140,23 +98,23 @@ GameObject* BuildAwardPanel(Ui& ui, GameObject* layer) {
   p->bonusImg = ui.Img(ui.Box(w, "Bonus", {-200.0f, -140.0f}, {140.0f, 140.0f}), "bonus_particle", kInk);
   p->bonusText = ui.Label(w, "BonusValue", {60.0f, -140.0f}, {300.0f, 100.0f}, 64, kGold);
   p->bonusTimerText = ui.Label(w, "AbilityDescription", {0.0f, -320.0f}, {800.0f, 200.0f}, 32, kDim);
-  Engine::Button* take = ui.TextButton(w, "Take", {0.0f, -500.0f}, {480.0f, 120.0f}, kBuy,
+  Engine::Button* take = TextButton(ui, w, "Take", {0.0f, -500.0f}, {480.0f, 120.0f}, kBuy,
                                        &TranslateData::getSredingerString);
   take->onClick.AddListener(p, [p] { p->GetMedal(); });
   w->SetActive(false);
   return w;
 }
 
-GameObject* BuildAbilityPanel(Ui& ui, GameObject* layer, OpenClosePanels* ocp) {
-  GameObject* w = ui.Window(layer, "MedalAbilityPanel", {900.0f, 1000.0f});
+GameObject* BuildAbilityPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
+  GameObject* w = Window(ui, layer, "MedalAbilityPanel", {900.0f, 1000.0f});
   auto* p = w->AddComponent<NoLoadAbility>();
   p->topTxt = ui.Label(w, "Title", {0.0f, 410.0f}, {700.0f, 90.0f}, 56);
-  ui.Close(w, {380.0f, 410.0f}, ocp, [ocp] { ocp->CloseMedalNoLoadPanal(); });
+  Close(ui, w, {380.0f, 410.0f}, ocp, [ocp] { ocp->CloseMedalNoLoadPanal(); });
   p->medalImg = ui.Img(ui.Box(w, "Medal", {0.0f, 220.0f}, {220.0f, 220.0f}), "medal_2", kGold);
   p->descriptTxt = ui.Label(w, "Description", {0.0f, 20.0f}, {800.0f, 160.0f}, 34, kDim);
 
   p->bonusLoad = ui.Box(w, "Charged", {0.0f, -300.0f}, {800.0f, 300.0f});
-  Engine::Button* start = ui.TextButton(p->bonusLoad, "Start", {0.0f, 0.0f}, {480.0f, 120.0f}, kBuy,
+  Engine::Button* start = TextButton(ui, p->bonusLoad, "Start", {0.0f, 0.0f}, {480.0f, 120.0f}, kBuy,
                                         &TranslateData::startBonusString);
   start->onClick.AddListener(p, [p] { p->Medals34GetBonus(); });
 
@@ -178,8 +136,8 @@ GameObject* BuildAbilityPanel(Ui& ui, GameObject* layer, OpenClosePanels* ocp) {
 
 // A window with a title and a description, hidden until opened.
 template <class PanelT>
-PanelT* TextPanel(Ui& ui, GameObject* layer, const std::string& name, GameObject*& out) {
-  out = ui.Window(layer, name, {860.0f, 760.0f});
+PanelT* TextPanel(SceneKit& ui, GameObject* layer, const std::string& name, GameObject*& out) {
+  out = Window(ui, layer, name, {860.0f, 760.0f});
   out->SetActive(false);
   return out->AddComponent<PanelT>();
 }
@@ -187,7 +145,7 @@ PanelT* TextPanel(Ui& ui, GameObject* layer, const std::string& name, GameObject
 }  // namespace
 
 void BuildMedals(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas, GameObject* panelLayer) {
-  Ui ui{scene};
+  SceneKit ui{scene};
   MedalManag* manag = hub.medalManag;
   DataMedals* data = hub.dataMedals;
   OpenClosePanels* ocp = hub.openClosePanels;
@@ -199,12 +157,12 @@ void BuildMedals(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas, GameOb
   ocp->medalAbylityPanel = BuildAbilityPanel(ui, panelLayer, ocp);
 
   auto* mini = TextPanel<MiniGamePanel>(ui, panelLayer, "MiniGameMedalPanel", ocp->miniGameMedalPanel);
-  ui.Close(ocp->miniGameMedalPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseMiniGameMedalPanal(); });
+  Close(ui, ocp->miniGameMedalPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseMiniGameMedalPanal(); });
   mini->topText = ui.Label(ocp->miniGameMedalPanel, "Title", {0.0f, 290.0f}, {640.0f, 90.0f}, 56, kGold);
   mini->descriptionText = ui.Label(ocp->miniGameMedalPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 36, kDim);
 
   auto* winner = TextPanel<wnnerMedalPanel>(ui, panelLayer, "WinnerMedalPanel", ocp->winnerPanel);
-  ui.Close(ocp->winnerPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseWinnerMedalPanel(); });
+  Close(ui, ocp->winnerPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseWinnerMedalPanel(); });
   winner->topText = ui.Label(ocp->winnerPanel, "Title", {0.0f, 290.0f}, {640.0f, 90.0f}, 56, kGold);
   winner->desriptText = ui.Label(ocp->winnerPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 36, kDim);
 }

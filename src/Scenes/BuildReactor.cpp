@@ -21,99 +21,58 @@
 #include "Reactor/ReactorProgress.h"
 #include "Reactor/SlotForMerge.h"
 #include "Reactor/UraniumRod.h"
+#include "Scenes/SceneKit.h"
 
 namespace {
 
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
+using namespace Palette;
 
 constexpr int kSlots = 24;
 constexpr int kColumns = 4;
 constexpr float kCell = 210.0f;
 
-const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
-const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
 const Color kRod{0.55f, 1.0f, 0.55f, 1.0f};
 
-struct Ui {
-  Engine::Scene& scene;
+// A progress bar over its dim back, empty to start with.
+Engine::Image* Bar(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+  ui.Img(ui.Box(parent, name + "Back", pos, size), "bar_back", Color{1.0f, 1.0f, 1.0f, 0.15f});
+  Engine::Image* fill = ui.Img(ui.Box(parent, name, pos, size), "bar_fill", kRod);
+  fill->type = Engine::Image::ImageType::Filled;
+  fill->fillMethod = Engine::Image::FillMethod::Horizontal;
+  fill->SetFillAmount(0.0f);
+  return fill;
+}
 
-  GameObject* Obj(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
-                  Vector2 anchor = {0.5f, 0.5f}) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->rect.anchorMin = o->rect.anchorMax = anchor;
-    o->rect.anchoredPosition = pos;
-    o->rect.sizeDelta = size;
-    return o;
-  }
-
-  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color = {}, bool raycast = false) {
-    auto* img = o->AddComponent<Engine::Image>();
-    img->sprite = sprite;
-    img->color = color;
-    img->raycastTarget = raycast;
-    return img;
-  }
-
-  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int font,
-                      Color color = kInk) {
-    auto* t = Obj(parent, name, pos, size)->AddComponent<Engine::Text>();
-    t->fontSize = font;
-    t->alignment = Engine::TextAnchor::MiddleCenter;
-    t->color = color;
-    t->raycastTarget = false;
-    return t;
-  }
-
-  Engine::Image* Bar(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
-    Img(Obj(parent, name + "Back", pos, size), "bar_back", Color{1.0f, 1.0f, 1.0f, 0.15f});
-    Engine::Image* fill = Img(Obj(parent, name, pos, size), "bar_fill", kRod);
-    fill->type = Engine::Image::ImageType::Filled;
-    fill->fillMethod = Engine::Image::FillMethod::Horizontal;
-    fill->SetFillAmount(0.0f);
-    return fill;
-  }
-
-  Engine::ParticleSystem* Burst(GameObject* o, int count) {
-    auto* ps = o->AddComponent<Engine::ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->loop = false;
-    ps->duration = 0.3f;
-    ps->startLifetime = 0.5f;
-    ps->emission.rateOverTime = 0.0f;
-    ps->emission.burstCount = count;
-    return ps;
-  }
-
-  // A rod picture with its level frame; empty until a level is given.
-  UraniumRod* Rod(GameObject* parent, const std::string& name, Vector2 pos, float size) {
-    GameObject* o = Obj(parent, name, pos, {size, size});
-    UraniumRod* rod = o->AddComponent<UraniumRod>();
-    rod->mainImg = Img(o, "rod_lvl_00");
-    rod->mainImg->SetEnabled(false);
-    rod->numberImg = Obj(o, "LevelFrame", {size * 0.32f, size * 0.36f}, {size * 0.36f, size * 0.22f});
-    Img(rod->numberImg, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f});
-    rod->numberTxt = Label(rod->numberImg, "Level", {0.0f, 0.0f}, {size * 0.36f, size * 0.22f}, 30);
-    rod->numberImg->SetActive(false);
-    return rod;
-  }
-};
+// A rod picture with its level frame; empty until a level is given.
+UraniumRod* Rod(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, float size) {
+  GameObject* o = ui.Box(parent, name, pos, {size, size});
+  UraniumRod* rod = o->AddComponent<UraniumRod>();
+  rod->mainImg = ui.Img(o, "rod_lvl_00");
+  rod->mainImg->SetEnabled(false);
+  rod->numberImg = ui.Box(o, "LevelFrame", {size * 0.32f, size * 0.36f}, {size * 0.36f, size * 0.22f});
+  ui.Img(rod->numberImg, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f});
+  rod->numberTxt = ui.Label(rod->numberImg, "Level", {0.0f, 0.0f}, {size * 0.36f, size * 0.22f}, 30);
+  rod->numberImg->SetActive(false);
+  return rod;
+}
 
 }  // namespace
 
 ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managersParent) {
-  Ui ui{scene};
+  SceneKit ui{scene};
   ReactorScene out;
 
-  auto manager = [&](const char* name) { return scene.CreateObject(name, managersParent); };
-  DataBaseReactor* db = manager("DataBaseReactor")->AddComponent<DataBaseReactor>();
-  ReactorProgress* progress = manager("ReactorProgress")->AddComponent<ReactorProgress>();
-  AllSlotsReactorMerge* field = manager("AllSlotsReactorMerge")->AddComponent<AllSlotsReactorMerge>();
-  GameObject* buyer = manager("ByUransRods");
+  DataBaseReactor* db = ui.Manager<DataBaseReactor>(managersParent, "DataBaseReactor");
+  ReactorProgress* progress = ui.Manager<ReactorProgress>(managersParent, "ReactorProgress");
+  AllSlotsReactorMerge* field = ui.Manager<AllSlotsReactorMerge>(managersParent, "AllSlotsReactorMerge");
+  // Making and buying rods share one object.
+  GameObject* buyer = scene.CreateObject("ByUransRods", managersParent);
   CreateRod* createRod = buyer->AddComponent<CreateRod>();
   ByUransRods* buy = buyer->AddComponent<ByUransRods>();
-  ProgressBarRaector* production = manager("ProgressBarRaector")->AddComponent<ProgressBarRaector>();
+  ProgressBarRaector* production = ui.Manager<ProgressBarRaector>(managersParent, "ProgressBarRaector");
   buy->createRod = createRod;
   production->byUransRods = buy;
   hub.dataBaseReactor = db;
@@ -137,23 +96,23 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   auto* canvas = out.root->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = 5;
   canvas->matchWidthOrHeight = 1.0f;
-  ui.Img(ui.Obj(out.root, "Background", {0.0f, 0.0f}, {1080.0f, 1920.0f}), "reactor_background",
+  ui.Img(ui.Box(out.root, "Background", {0.0f, 0.0f}, {1080.0f, 1920.0f}), "reactor_background",
          Color{0.04f, 0.08f, 0.07f, 1.0f});
 
   // Level, reactor picture, the level's rod factor and the chosen bonuses.
-  GameObject* header = ui.Obj(out.root, "Header", {0.0f, 760.0f}, {1040.0f, 300.0f});
-  progress->reactor_Img = ui.Img(ui.Obj(header, "ReactorImage", {-380.0f, 0.0f}, {240.0f, 240.0f}), "reactor_lvl_00");
+  GameObject* header = ui.Box(out.root, "Header", {0.0f, 760.0f}, {1040.0f, 300.0f});
+  progress->reactor_Img = ui.Img(ui.Box(header, "ReactorImage", {-380.0f, 0.0f}, {240.0f, 240.0f}), "reactor_lvl_00");
   progress->reactorLvl_Txt = ui.Label(header, "ReactorLevel", {-380.0f, -130.0f}, {240.0f, 50.0f}, 40);
-  progress->multiplierEczoLvl_Go = ui.Obj(header, "LevelFactor", {-120.0f, 90.0f}, {260.0f, 60.0f});
+  progress->multiplierEczoLvl_Go = ui.Box(header, "LevelFactor", {-120.0f, 90.0f}, {260.0f, 60.0f});
   progress->multiplierEczoLvl_Txt =
       ui.Label(progress->multiplierEczoLvl_Go, "Value", {0.0f, 0.0f}, {260.0f, 60.0f}, 36, kRod);
   progress->multiplierEczoLvl_Go->SetActive(false);
-  progress->mainBonus_Go = ui.Obj(header, "Bonuses", {240.0f, 0.0f}, {520.0f, 280.0f});
+  progress->mainBonus_Go = ui.Box(header, "Bonuses", {240.0f, 0.0f}, {520.0f, 280.0f});
   for (int k = 0; k < ReactorProgress::all_reactor_Bonus_Quantity; ++k) {
     const float x = static_cast<float>(k % 2) * 260.0f - 130.0f;
     const float y = 90.0f - static_cast<float>(k / 2) * 90.0f;
-    GameObject* icon = ui.Obj(progress->mainBonus_Go, "Bonus" + std::to_string(k), {x, y}, {250.0f, 80.0f});
-    ui.Img(ui.Obj(icon, "Icon", {-90.0f, 0.0f}, {64.0f, 64.0f}), "reactor_bonus_" + std::to_string(k), kInk);
+    GameObject* icon = ui.Box(progress->mainBonus_Go, "Bonus" + std::to_string(k), {x, y}, {250.0f, 80.0f});
+    ui.Img(ui.Box(icon, "Icon", {-90.0f, 0.0f}, {64.0f, 64.0f}), "reactor_bonus_" + std::to_string(k), kInk);
     progress->bonusIcons_Go.push_back(icon);
     progress->valueBonus_Txt.push_back(ui.Label(icon, "Value", {35.0f, 0.0f}, {180.0f, 60.0f}, 30, kDim));
     icon->SetActive(false);
@@ -161,52 +120,51 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   progress->mainBonus_Go->SetActive(false);
 
   // The filling bar with its button, its info panels and the marker of a full reactor.
-  GameObject* fillingObj = ui.Obj(out.root, "FillingBar", {0.0f, 560.0f}, {900.0f, 110.0f});
+  GameObject* fillingObj = ui.Box(out.root, "FillingBar", {0.0f, 560.0f}, {900.0f, 110.0f});
   FillingPrgrsEczoLvl* filling = fillingObj->AddComponent<FillingPrgrsEczoLvl>();
   out.fillingButton = fillingObj->AddComponent<Engine::Button>();
   out.fillingButton->targetGraphic = ui.Img(fillingObj, "", Color{1.0f, 1.0f, 1.0f, 0.0f}, true);
   out.fillingButton->onClick.AddListener(filling, [filling] { filling->OpenPanel(); });
-  filling->fillingEczo_Lvl = ui.Bar(fillingObj, "Fill", {0.0f, 0.0f}, {880.0f, 90.0f});
+  filling->fillingEczo_Lvl = Bar(ui, fillingObj, "Fill", {0.0f, 0.0f}, {880.0f, 90.0f});
   filling->fillingText = ui.Label(fillingObj, "Text", {0.0f, 0.0f}, {880.0f, 100.0f}, 30);
-  filling->thisGo = ui.Obj(out.root, "FillingInfo", {0.0f, 300.0f}, {900.0f, 360.0f});
-  filling->lastReactorFilling_GO = ui.Obj(out.root, "LastReactorInfo", {0.0f, 300.0f}, {900.0f, 360.0f});
-  filling->finalCongratuleted_GO = ui.Obj(out.root, "FinalCongratulation", {0.0f, 300.0f}, {900.0f, 360.0f});
+  filling->thisGo = ui.Box(out.root, "FillingInfo", {0.0f, 300.0f}, {900.0f, 360.0f});
+  filling->lastReactorFilling_GO = ui.Box(out.root, "LastReactorInfo", {0.0f, 300.0f}, {900.0f, 360.0f});
+  filling->finalCongratuleted_GO = ui.Box(out.root, "FinalCongratulation", {0.0f, 300.0f}, {900.0f, 360.0f});
   for (GameObject* info : {filling->thisGo, filling->lastReactorFilling_GO, filling->finalCongratuleted_GO}) {
     ui.Img(info, "panel_info", Color{0.08f, 0.14f, 0.12f, 0.95f}, true);
     info->SetActive(false);
   }
   field->reactor_Total_Lvl_Prgrs = filling;
-  field->beacon_RectorFill_Go = ui.Obj(fillingObj, "FullBeacon", {440.0f, 50.0f}, {50.0f, 50.0f});
+  field->beacon_RectorFill_Go = ui.Box(fillingObj, "FullBeacon", {440.0f, 50.0f}, {50.0f, 50.0f});
   ui.Img(field->beacon_RectorFill_Go, "beacon", Color{1.0f, 0.85f, 0.3f, 1.0f});
   field->beacon_RectorFill_Go->SetActive(false);
 
   // The rod field: 24 slots, the first four open in a new game.
-  GameObject* grid = ui.Obj(out.root, "RodField", {0.0f, -60.0f}, {kColumns * kCell, 6 * kCell});
+  GameObject* grid = ui.Box(out.root, "RodField", {0.0f, -60.0f}, {kColumns * kCell, 6 * kCell});
   const int rows = kSlots / kColumns;
   for (int i = 0; i < kSlots; ++i) {
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell;
     const float y = ((rows - 1) / 2.0f - static_cast<float>(i / kColumns)) * kCell;
-    GameObject* so = ui.Obj(grid, "RodSlot" + std::to_string(i), {x, y}, {kCell - 14.0f, kCell - 14.0f});
+    GameObject* so = ui.Box(grid, "RodSlot" + std::to_string(i), {x, y}, {kCell - 14.0f, kCell - 14.0f});
     SlotForMerge* slot = so->AddComponent<SlotForMerge>();
     slot->slotImg = ui.Img(so, "reactor_slot", Color{1.0f, 1.0f, 1.0f, 0.12f}, true);
     slot->worked_ReactorSlot = i < AllSlotsReactorMerge::slotsOpenAfterReset;
-    slot->chooseImg = ui.Obj(so, "Choose", {0.0f, 0.0f}, {kCell, kCell});
+    slot->chooseImg = ui.Box(so, "Choose", {0.0f, 0.0f}, {kCell, kCell});
     ui.Img(slot->chooseImg, "rod_choose", kRod);
     slot->chooseImg->SetActive(false);
-    slot->uraniumRod = ui.Rod(so, "Rod", {0.0f, 0.0f}, kCell - 40.0f);
+    slot->uraniumRod = Rod(ui, so, "Rod", {0.0f, 0.0f}, kCell - 40.0f);
     slot->uraniumRod->mergePS = ui.Burst(slot->uraniumRod->gameObject(), 12);
     field->slotForMerges.push_back(slot);
     out.slots.push_back(slot);
   }
 
   // The buy button with the rod on sale and its neutrino price; the rods' multiplier.
-  GameObject* buyObj = ui.Obj(out.root, "BuyRod", {-250.0f, -760.0f}, {420.0f, 200.0f});
-  buy->bybttn = buyObj->AddComponent<Engine::Button>();
+  buy->bybttn = ui.Button(out.root, "BuyRod", {-250.0f, -760.0f}, {420.0f, 200.0f}, "button_buy_rod", kBuy);
+  GameObject* buyObj = buy->bybttn->gameObject();
   out.buy = buy;
   out.buyButton = buy->bybttn;
-  buy->bybttn->targetGraphic = ui.Img(buyObj, "button_buy_rod", Color{0.20f, 0.55f, 0.35f, 1.0f}, true);
   buy->bybttn->onClick.AddListener(buy, [buy] { buy->ByUraniumRods(); });
-  buy->mainImageExoIn = ui.Img(ui.Obj(buyObj, "RodOnSale", {-130.0f, 0.0f}, {140.0f, 140.0f}), "rod_lvl_00");
+  buy->mainImageExoIn = ui.Img(ui.Box(buyObj, "RodOnSale", {-130.0f, 0.0f}, {140.0f, 140.0f}), "rod_lvl_00");
   Engine::Text* price = ui.Label(buyObj, "Price", {60.0f, 0.0f}, {260.0f, 80.0f}, 40);
   Engine::Text* multiplier = ui.Label(out.root, "RodsMultiplier", {0.0f, 440.0f}, {600.0f, 60.0f}, 40, kRod);
   if (InfoTexts* info = hub.infoTxt) {
@@ -215,10 +173,10 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   }
 
   // The production level: the rod of the current level, the next one and the progress.
-  GameObject* prodObj = ui.Obj(out.root, "ProductionBar", {250.0f, -760.0f}, {460.0f, 200.0f});
-  production->fisrtRods = ui.Rod(prodObj, "CurrentRod", {-170.0f, 0.0f}, 110.0f);
-  production->nextRods = ui.Rod(prodObj, "NextRod", {170.0f, 0.0f}, 110.0f);
-  production->fillingLine = ui.Bar(prodObj, "Progress", {0.0f, 0.0f}, {200.0f, 36.0f});
+  GameObject* prodObj = ui.Box(out.root, "ProductionBar", {250.0f, -760.0f}, {460.0f, 200.0f});
+  production->fisrtRods = Rod(ui, prodObj, "CurrentRod", {-170.0f, 0.0f}, 110.0f);
+  production->nextRods = Rod(ui, prodObj, "NextRod", {170.0f, 0.0f}, 110.0f);
+  production->fillingLine = Bar(ui, prodObj, "Progress", {0.0f, 0.0f}, {200.0f, 36.0f});
   production->prBarPS = ui.Burst(prodObj, 8);
 
   out.root->SetActive(false);

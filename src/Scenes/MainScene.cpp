@@ -1,5 +1,6 @@
 #include "Scenes/MainScene.h"
 
+#include <optional>
 #include <string>
 
 #include "Achive/Achivement.h"
@@ -52,6 +53,7 @@
 #include "Scenes/LanguageBindings.h"
 #include "Scenes/PanelsBuilder.h"
 #include "Scenes/SaveWiring.h"
+#include "Scenes/SceneKit.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AllScienist.h"
 #include "Sciens/DataBaseSciens.h"
@@ -65,61 +67,24 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::TextAnchor;
 using Engine::Vector2;
+using namespace Palette;
 
-struct Builder {
-  Engine::Scene& scene;
-
-  template <class T>
-  T* Manager(GameObject* parent, const char* name) {
-    return scene.CreateObject(name, parent)->AddComponent<T>();
-  }
-
-  // A UI object placed by anchors in its parent's rect (canvas units).
-  GameObject* Ui(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->rect.anchorMin = o->rect.anchorMax = anchor;
-    o->rect.anchoredPosition = pos;
-    o->rect.sizeDelta = size;
-    return o;
-  }
-
-  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color = {}) {
-    auto* img = o->AddComponent<Engine::Image>();
-    img->sprite = sprite;
-    img->color = color;
-    return img;
-  }
-
-  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
-                      int fontSize, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
-                      Color color = {}) {
-    auto* t = Ui(parent, name, anchor, pos, size)->AddComponent<Engine::Text>();
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->color = color;
-    t->raycastTarget = false;
-    return t;
-  }
-
-  // A child of a world-space object, offset in world units; sized in canvas units.
-  GameObject* WorldChild(GameObject* parent, const std::string& name, Engine::Vector3 offset, Vector2 size) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->transform.localPosition = offset;
-    o->rect.sizeDelta = size;
-    return o;
-  }
-};
-
-const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
-const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
-const Color kAccent{0.55f, 0.85f, 1.0f, 1.0f};
+// A child of a world-space object, offset in world units; sized in canvas units.
+GameObject* WorldChild(SceneKit& kit, GameObject* parent, const std::string& name, Engine::Vector3 offset,
+                       Vector2 size) {
+  GameObject* o = kit.scene.CreateObject(name, parent);
+  o->transform.localPosition = offset;
+  o->rect.sizeDelta = size;
+  return o;
+}
 
 }  // namespace
 
 MainScene MainScene::Build(Engine::Scene& scene) {
   RegisterGameStatics();
-  Builder b{scene};
+  SceneKit b{scene};
   MainScene out;
 
   GameObject* camObj = scene.CreateObject("Main Camera");
@@ -193,56 +158,48 @@ MainScene MainScene::Build(Engine::Scene& scene) {
     so->transform.localPosition = {(static_cast<float>(col) - (columns - 1) / 2.0f) * slotSpacing,
                                    ((rows - 1) / 2.0f - static_cast<float>(row)) * slotSpacing, 0.0f};
     so->rect.sizeDelta = {cell - 10.0f, cell - 10.0f};
-    b.Img(so, "slot_bg", Color{1.0f, 1.0f, 1.0f, 0.06f});
+    b.Img(so, "slot_bg", Color{1.0f, 1.0f, 1.0f, 0.06f}, true);
     Slot* s = so->AddComponent<Slot>();
     auto* press = so->AddComponent<Engine::Button>();
     press->onClick.AddListener(s, [s] { s->PressSlot(); });
 
     // Slot-bonus bars along the bottom edge of the cell.
     for (int k = 0; k < 3; ++k) {
-      GameObject* bar = b.WorldChild(so, "SlotBonus" + std::to_string(k),
-                                     {(static_cast<float>(k) - 1.0f) * 0.7f, -1.1f, 0.0f}, {60.0f, 10.0f});
+      GameObject* bar = WorldChild(b, so, "SlotBonus" + std::to_string(k),
+                                   {(static_cast<float>(k) - 1.0f) * 0.7f, -1.1f, 0.0f}, {60.0f, 10.0f});
       Engine::Image* img = b.Img(bar, "slot_bonus_bar", kAccent);
       img->type = Engine::Image::ImageType::Filled;
       img->fillMethod = Engine::Image::FillMethod::Horizontal;
-      img->raycastTarget = false;
       (k == 0 ? s->progBarImg : k == 1 ? s->progBarImg1 : s->progBarImg2) = img;
     }
-    s->fakeSlotUp_Obj = b.WorldChild(so, "SlotUp", {0.0f, 0.0f, 0.0f}, {cell, cell});
-    b.Img(s->fakeSlotUp_Obj, "slot_up_glow", Color{1.0f, 1.0f, 1.0f, 0.25f})->raycastTarget = false;
+    s->fakeSlotUp_Obj = WorldChild(b, so, "SlotUp", {0.0f, 0.0f, 0.0f}, {cell, cell});
+    b.Img(s->fakeSlotUp_Obj, "slot_up_glow", Color{1.0f, 1.0f, 1.0f, 0.25f});
     s->fakeSlotUp_Obj->SetActive(false);
 
-    GameObject* ao = b.WorldChild(so, "Atom", {0.0f, 0.0f, 0.0f}, {disc, disc});
+    GameObject* ao = WorldChild(b, so, "Atom", {0.0f, 0.0f, 0.0f}, {disc, disc});
     Atom* a = ao->AddComponent<Atom>();
     a->atomImge = b.Img(ao, "atom_cycle_00");
-    a->atomImge->raycastTarget = false;
-    a->atomImgeLattice = b.WorldChild(ao, "Lattice", {0.0f, 0.0f, 0.0f}, {disc, disc});
-    b.Img(a->atomImgeLattice, "atom_lattice", Color{1.0f, 1.0f, 1.0f, 0.35f})->raycastTarget = false;
-    a->shineImge = b.Img(b.WorldChild(ao, "Shine", {-0.25f, 0.3f, 0.0f}, {disc * 0.45f, disc * 0.3f}), "atom_shine",
+    a->atomImgeLattice = WorldChild(b, ao, "Lattice", {0.0f, 0.0f, 0.0f}, {disc, disc});
+    b.Img(a->atomImgeLattice, "atom_lattice", Color{1.0f, 1.0f, 1.0f, 0.35f});
+    a->shineImge = b.Img(WorldChild(b, ao, "Shine", {-0.25f, 0.3f, 0.0f}, {disc * 0.45f, disc * 0.3f}), "atom_shine",
                          Color{1.0f, 1.0f, 1.0f, 0.55f});
-    a->shineImge->raycastTarget = false;
     auto text = [&](GameObject* parent, const char* name, Engine::Vector3 at, Vector2 size, int font, Color color) {
-      auto* t = b.WorldChild(parent, name, at, size)->AddComponent<Engine::Text>();
-      t->fontSize = font;
-      t->alignment = Engine::TextAnchor::MiddleCenter;
-      t->color = color;
-      t->raycastTarget = false;
-      return t;
+      return b.AddText(WorldChild(b, parent, name, at, size), font, color);
     };
     a->atomTxt = text(ao, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f}, 64, kInk);
     a->numTXT = text(ao, "Number", {-0.55f, 0.6f, 0.0f}, {80.0f, 40.0f}, 28, kInk);
     // The profit is shown with the atom's profit effect, so an empty slot shows none.
-    a->profirEffect = b.WorldChild(ao, "ProfitEffect", {0.0f, 0.0f, 0.0f}, {disc, disc});
+    a->profirEffect = WorldChild(b, ao, "ProfitEffect", {0.0f, 0.0f, 0.0f}, {disc, disc});
     a->profitTXT = text(a->profirEffect, "Profit", {0.0f, -0.5f, 0.0f}, {disc, 40.0f}, 26, kDim);
-    a->conturImg = b.WorldChild(ao, "Contour", {0.0f, 0.0f, 0.0f}, {disc + 24.0f, disc + 24.0f});
-    b.Img(a->conturImg, "atom_contour", kAccent)->raycastTarget = false;
+    a->conturImg = WorldChild(b, ao, "Contour", {0.0f, 0.0f, 0.0f}, {disc + 24.0f, disc + 24.0f});
+    b.Img(a->conturImg, "atom_contour", kAccent);
     // The name label sits inside the contour, so hiding the contour hides the label too.
-    a->conturForTextImg = b.WorldChild(a->conturImg, "NameFrame", {0.0f, 1.15f, 0.0f}, {300.0f, 54.0f});
-    b.Img(a->conturForTextImg, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f})->raycastTarget = false;
+    a->conturForTextImg = WorldChild(b, a->conturImg, "NameFrame", {0.0f, 1.15f, 0.0f}, {300.0f, 54.0f});
+    b.Img(a->conturForTextImg, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f});
     a->atomChosenNameTxt = text(a->conturForTextImg, "Name", {0.0f, 0.0f, 0.0f}, {300.0f, 54.0f}, 30, kInk);
     a->conturImg->SetActive(false);
-    a->sameObjImg = b.WorldChild(ao, "Same", {0.6f, 0.6f, 0.0f}, {40.0f, 40.0f});
-    b.Img(a->sameObjImg, "atom_same_marker", kAccent)->raycastTarget = false;
+    a->sameObjImg = WorldChild(b, ao, "Same", {0.6f, 0.6f, 0.0f}, {40.0f, 40.0f});
+    b.Img(a->sameObjImg, "atom_same_marker", kAccent);
     a->sameObjImg->SetActive(false);
     s->atom = a;
 
@@ -258,25 +215,14 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   FakeObj* fake = fakeObj->AddComponent<FakeObj>();
   fake->fakeDragOdj = fakeObj;
   fake->fakeImg = b.Img(fakeObj, "atom_cycle_00");
-  fake->fakeImg->raycastTarget = false;
   fake->fakeImg->SetEnabled(false);
-  {
-    auto* t = b.WorldChild(fakeObj, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f})->AddComponent<Engine::Text>();
-    t->fontSize = 64;
-    t->alignment = Engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    fake->fakeTxt = t;
-  }
-  fake->glow = b.Img(b.WorldChild(fakeObj, "Glow", {0.0f, 0.0f, 0.0f}, {disc * 1.4f, disc * 1.4f}), "atom_glow",
+  fake->fakeTxt = b.AddText(WorldChild(b, fakeObj, "Symbol", {0.0f, 0.08f, 0.0f}, {disc, 90.0f}), 64, Palette::kInk);
+  fake->glow = b.Img(WorldChild(b, fakeObj, "Glow", {0.0f, 0.0f, 0.0f}, {disc * 1.4f, disc * 1.4f}), "atom_glow",
                      Color{1.0f, 1.0f, 1.0f, 0.5f});
-  fake->glow->raycastTarget = false;
   fake->glow->SetEnabled(false);
-  fake->atomNameGO = b.WorldChild(fakeObj, "Name", {0.0f, 1.2f, 0.0f}, {320.0f, 54.0f});
-  b.Img(fake->atomNameGO, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f})->raycastTarget = false;
-  fake->atomNameTr = fake->atomNameGO->AddComponent<Engine::Text>();
-  fake->atomNameTr->fontSize = 30;
-  fake->atomNameTr->alignment = Engine::TextAnchor::MiddleCenter;
-  fake->atomNameTr->raycastTarget = false;
+  fake->atomNameGO = WorldChild(b, fakeObj, "Name", {0.0f, 1.2f, 0.0f}, {320.0f, 54.0f});
+  b.Img(fake->atomNameGO, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f});
+  fake->atomNameTr = b.AddText(fake->atomNameGO, 30, Palette::kInk);
   fake->atomNameGO->SetActive(false);
   hub->fakeObj = fake;
 
@@ -287,52 +233,39 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hud->sortingOrder = 10;
   hud->matchWidthOrHeight = 1.0f;
   InfoTexts* info = hub->infoTxt;
-  const Vector2 top{0.5f, 1.0f};
-  const Vector2 bottom{0.5f, 0.0f};
-  GameObject* header = b.Ui(out.hudCanvas, "Header", top, {0.0f, -150.0f}, {1040.0f, 260.0f});
-  b.Img(header, "panel_header", Color{0.10f, 0.12f, 0.22f, 0.85f})->raycastTarget = false;
-  b.Img(b.Ui(header, "EnergyIcon", {0.5f, 0.5f}, {-420.0f, 40.0f}, {90.0f, 90.0f}), "icon_energy", kAccent)
-      ->raycastTarget = false;
-  info->scoreNowTxt = b.Label(header, "Energy", {0.5f, 0.5f}, {40.0f, 40.0f}, {820.0f, 110.0f}, 84,
-                              Engine::TextAnchor::MiddleLeft, kInk);
-  info->moneySpeed = b.Label(header, "EnergyPerSecond", {0.5f, 0.5f}, {40.0f, -45.0f}, {820.0f, 60.0f}, 44,
-                             Engine::TextAnchor::MiddleLeft, kDim);
-  b.Img(b.Ui(header, "AntimatterIcon", {0.5f, 0.5f}, {-420.0f, -95.0f}, {50.0f, 50.0f}), "icon_antimatter",
-        Color{0.85f, 0.55f, 1.0f, 1.0f})
-      ->raycastTarget = false;
-  info->antimaterNowTxt = b.Label(header, "Antimatter", {0.5f, 0.5f}, {-160.0f, -95.0f}, {440.0f, 50.0f}, 36,
-                                  Engine::TextAnchor::MiddleLeft, kDim);
-  info->antimaterSpeedTxt = b.Label(header, "AntimatterPerSecond", {0.5f, 0.5f}, {260.0f, -95.0f}, {400.0f, 50.0f},
-                                    32, Engine::TextAnchor::MiddleLeft, kDim);
+  const Vector2 bottom = SceneKit::kBottom;
+  GameObject* header = b.Box(out.hudCanvas, "Header", {0.0f, -150.0f}, {1040.0f, 260.0f}, SceneKit::kTop);
+  b.Img(header, "panel_header", Color{0.10f, 0.12f, 0.22f, 0.85f});
+  b.Img(b.Box(header, "EnergyIcon", {-420.0f, 40.0f}, {90.0f, 90.0f}), "icon_energy", kAccent);
+  info->scoreNowTxt = b.Label(header, "Energy", {40.0f, 40.0f}, {820.0f, 110.0f}, 84, kInk, TextAnchor::MiddleLeft);
+  info->moneySpeed =
+      b.Label(header, "EnergyPerSecond", {40.0f, -45.0f}, {820.0f, 60.0f}, 44, kDim, TextAnchor::MiddleLeft);
+  b.Img(b.Box(header, "AntimatterIcon", {-420.0f, -95.0f}, {50.0f, 50.0f}), "icon_antimatter",
+        Color{0.85f, 0.55f, 1.0f, 1.0f});
+  info->antimaterNowTxt =
+      b.Label(header, "Antimatter", {-160.0f, -95.0f}, {440.0f, 50.0f}, 36, kDim, TextAnchor::MiddleLeft);
+  info->antimaterSpeedTxt =
+      b.Label(header, "AntimatterPerSecond", {260.0f, -95.0f}, {400.0f, 50.0f}, 32, kDim, TextAnchor::MiddleLeft);
 
   // The creation button with its timer fill and glow, the tap counter beside it.
-  GameObject* createObj = b.Ui(out.hudCanvas, "CreateButton", bottom, {0.0f, 180.0f}, {240.0f, 240.0f});
-  Engine::Image* createImg = b.Img(createObj, "button_create", Color{0.20f, 0.45f, 0.85f, 1.0f});
-  out.createButton = createObj->AddComponent<Engine::Button>();
-  out.createButton->targetGraphic = createImg;
-  GameObject* glowObj = b.Ui(createObj, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
-  Engine::Image* glow = b.Img(glowObj, "button_glow", Color{0.6f, 0.85f, 1.0f, 0.8f});
-  glow->raycastTarget = false;
-  GameObject* fillObj = b.Ui(createObj, "Timer", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 240.0f});
-  Engine::Image* fill = b.Img(fillObj, "creation_fill", Color{0.55f, 0.85f, 1.0f, 0.9f});
+  GameObject* createObj = b.Box(out.hudCanvas, "CreateButton", {0.0f, 180.0f}, {240.0f, 240.0f}, bottom);
+  out.createButton = b.AddButton(createObj, b.Img(createObj, "button_create", Color{0.20f, 0.45f, 0.85f, 1.0f}, true));
+  Engine::Image* glow = b.Img(b.Box(createObj, "Glow", {0.0f, 0.0f}, {300.0f, 300.0f}), "button_glow",
+                              Color{0.6f, 0.85f, 1.0f, 0.8f});
+  Engine::Image* fill = b.Img(b.Box(createObj, "Timer", {0.0f, 0.0f}, {240.0f, 240.0f}), "creation_fill",
+                              Color{0.55f, 0.85f, 1.0f, 0.9f});
   fill->type = Engine::Image::ImageType::Filled;
   fill->fillMethod = Engine::Image::FillMethod::Radial360;
   fill->fillOrigin = Engine::Image::Origin360Top;
-  fill->raycastTarget = false;
-  b.Img(b.Ui(createObj, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}), "icon_atom", kInk)->raycastTarget =
-      false;
-  info->tapsTxt = b.Label(out.hudCanvas, "Taps", bottom, {-300.0f, 180.0f}, {240.0f, 80.0f}, 40,
-                          Engine::TextAnchor::MiddleCenter, kDim);
+  b.Img(b.Box(createObj, "Icon", {0.0f, 0.0f}, {120.0f, 120.0f}), "icon_atom", kInk);
+  info->tapsTxt = b.AddText(b.Box(out.hudCanvas, "Taps", {-300.0f, 180.0f}, {240.0f, 80.0f}, bottom), 40, kDim);
 
   // The auto-merge switch with its charge count.
-  GameObject* autoObj = b.Ui(out.hudCanvas, "AutoMergeButton", bottom, {330.0f, 180.0f}, {170.0f, 170.0f});
-  Engine::Image* autoImg = b.Img(autoObj, "button_auto_merge", Color{0.25f, 0.30f, 0.55f, 1.0f});
-  out.autoMergeButton = autoObj->AddComponent<Engine::Button>();
-  out.autoMergeButton->targetGraphic = autoImg;
-  info->autoMergingTxt = b.Label(autoObj, "Charges", {0.5f, 0.0f}, {0.0f, -30.0f}, {200.0f, 50.0f}, 34,
-                                 Engine::TextAnchor::MiddleCenter, kInk);
-  Engine::Text* chosenName = b.Label(out.hudCanvas, "ChosenName", bottom, {0.0f, 360.0f}, {700.0f, 60.0f}, 40,
-                                     Engine::TextAnchor::MiddleCenter, kInk);
+  GameObject* autoObj = b.Box(out.hudCanvas, "AutoMergeButton", {330.0f, 180.0f}, {170.0f, 170.0f}, bottom);
+  out.autoMergeButton =
+      b.AddButton(autoObj, b.Img(autoObj, "button_auto_merge", Color{0.25f, 0.30f, 0.55f, 1.0f}, true));
+  info->autoMergingTxt = b.AddText(b.Box(autoObj, "Charges", {0.0f, -30.0f}, {200.0f, 50.0f}, bottom), 34);
+  Engine::Text* chosenName = b.AddText(b.Box(out.hudCanvas, "ChosenName", {0.0f, 360.0f}, {700.0f, 60.0f}, bottom), 40);
 
   // Creation and merging share one object.
   GameObject* fuserObj = scene.CreateObject("Corefuser", managers);
@@ -345,14 +278,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   fuser->allSlots = hub->allSlots;
   fuser->atomNameChoosenText = chosenName;
   GameObject* psObj = scene.CreateObject("MergeParticles", out.fieldCanvas);
-  fuser->mergePS = psObj->AddComponent<Engine::ParticleSystem>();
   // One short burst per merge.
-  fuser->mergePS->playOnAwake = false;
-  fuser->mergePS->loop = false;
-  fuser->mergePS->duration = 0.3f;
-  fuser->mergePS->startLifetime = 0.5f;
-  fuser->mergePS->emission.rateOverTime = 0.0f;
-  fuser->mergePS->emission.burstCount = 16;
+  fuser->mergePS = b.Burst(psObj, 16);
   out.autoMergeButton->onClick.AddListener(fuser, [fuser] { fuser->StartAutoMerging(); });
   hub->atomCreater = creater;
   hub->corefuser = fuser;

@@ -16,6 +16,7 @@
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Scenes/MainScene.h"
+#include "Scenes/SceneKit.h"
 #include "Upgrade/UpManager.h"
 #include "Upgrade/UpgradeBlock.h"
 #include "Upgrade/UpgradeMoney.h"
@@ -25,75 +26,16 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAnchor;
-using Engine::Vector2;
+using namespace Palette;
 
-
-const Color kInk{0.93f, 0.95f, 1.0f, 1.0f};
-const Color kDim{0.70f, 0.76f, 0.90f, 1.0f};
-const Color kAccent{0.55f, 0.85f, 1.0f, 1.0f};
-const Color kWindow{0.09f, 0.11f, 0.21f, 0.97f};
 const Color kRow{0.15f, 0.18f, 0.32f, 1.0f};
-const Color kBuy{0.20f, 0.55f, 0.35f, 1.0f};
-const Color kMax{0.25f, 0.35f, 0.65f, 1.0f};
 const Color kBeacon{1.0f, 0.62f, 0.15f, 1.0f};
-
-const Vector2 kCentre{0.5f, 0.5f};
-
-struct Ui {
-  Engine::Scene& scene;
-
-  GameObject* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
-                  Vector2 anchor = kCentre) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->rect.anchorMin = o->rect.anchorMax = anchor;
-    o->rect.anchoredPosition = pos;
-    o->rect.sizeDelta = size;
-    return o;
-  }
-
-  // Covers the whole parent.
-  GameObject* Stretch(GameObject* parent, const std::string& name) {
-    GameObject* o = scene.CreateObject(name, parent);
-    o->rect.anchorMin = {0.0f, 0.0f};
-    o->rect.anchorMax = {1.0f, 1.0f};
-    return o;
-  }
-
-  Engine::Image* Img(GameObject* o, const std::string& sprite, Color color, bool catchesTaps = false) {
-    auto* img = o->AddComponent<Engine::Image>();
-    img->sprite = sprite;
-    img->color = color;
-    img->raycastTarget = catchesTaps;
-    return img;
-  }
-
-  Engine::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
-                      TextAnchor align, Color color, const std::string& text = {}) {
-    auto* t = Box(parent, name, pos, size)->AddComponent<Engine::Text>();
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->color = color;
-    t->raycastTarget = false;
-    t->text = text;
-    return t;
-  }
-
-  // A button with its picture; the label, when named, fills it.
-  Engine::Button* Button(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
-                         const std::string& sprite, Color color, Engine::Text** label = nullptr, int fontSize = 34) {
-    GameObject* o = Box(parent, name, pos, size);
-    auto* b = o->AddComponent<Engine::Button>();
-    b->targetGraphic = Img(o, sprite, color, true);
-    if (label) *label = Label(o, "Label", {0.0f, 0.0f}, size, fontSize, TextAnchor::MiddleCenter, kInk);
-    return b;
-  }
-};
 
 // One row of the shop: picture, name, description, effect, level, and the two buy buttons.
 // The creation-level row shows its circle's disc as the picture and has no level text.
 // Its name and description labels go to the language's fields, which write them in the current
 // language.
-UpgradeBlock* Row(Ui& ui, GameObject* panel, const std::string& name, float y, Engine::Text** title,
+UpgradeBlock* Row(SceneKit& ui, GameObject* panel, const std::string& name, float y, Engine::Text** title,
                   Engine::Text** description, const std::string& iconSprite, bool withLevel,
                   Engine::Image** picture = nullptr) {
   GameObject* o = ui.Box(panel, name, {0.0f, y}, {940.0f, 240.0f});
@@ -105,11 +47,11 @@ UpgradeBlock* Row(Ui& ui, GameObject* panel, const std::string& name, float y, E
     icon->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     *picture = icon;
   }
-  *title = ui.Label(o, "Name", {-60.0f, 80.0f}, {520.0f, 56.0f}, 40, TextAnchor::MiddleLeft, kInk);
-  *description = ui.Label(o, "Description", {-60.0f, 30.0f}, {520.0f, 44.0f}, 28, TextAnchor::MiddleLeft, kDim);
-  row->valueTxt = ui.Label(o, "Value", {-180.0f, -40.0f}, {280.0f, 56.0f}, 40, TextAnchor::MiddleLeft, kAccent);
+  *title = ui.Label(o, "Name", {-60.0f, 80.0f}, {520.0f, 56.0f}, 40, kInk, TextAnchor::MiddleLeft);
+  *description = ui.Label(o, "Description", {-60.0f, 30.0f}, {520.0f, 44.0f}, 28, kDim, TextAnchor::MiddleLeft);
+  row->valueTxt = ui.Label(o, "Value", {-180.0f, -40.0f}, {280.0f, 56.0f}, 40, kAccent, TextAnchor::MiddleLeft);
   if (withLevel)
-    row->lvlNowTxt = ui.Label(o, "Level", {100.0f, -40.0f}, {200.0f, 56.0f}, 34, TextAnchor::MiddleLeft, kDim);
+    row->lvlNowTxt = ui.Label(o, "Level", {100.0f, -40.0f}, {200.0f, 56.0f}, 34, kDim, TextAnchor::MiddleLeft);
   row->upgradeBttn = ui.Button(o, "Buy", {330.0f, 45.0f}, {240.0f, 100.0f}, "button_buy", kBuy, &row->costNowTxt);
   row->maxUpgradeBttn =
       ui.Button(o, "BuyMax", {330.0f, -68.0f}, {240.0f, 80.0f}, "button_buy_max", kMax, &row->maxUpLvlTxt, 30);
@@ -124,7 +66,7 @@ void OnClick(Engine::Button* b, const Engine::Component* owner, Fn fn) {
 }  // namespace
 
 void BuildPanels(Engine::Scene& scene, MainScene& out) {
-  Ui ui{scene};
+  SceneKit ui{scene};
   LnObj* hub = out.hub;
   OpenClosePanels* ocp = hub->openClosePanels;
   UpgradeMoney* up = hub->upgradeMoney;
@@ -161,12 +103,12 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   ui.Img(panel, "panel_window", kWindow, true);
   auto* shop = panel->AddComponent<UpManager>();
   Language* lang = hub->language;
-  lang->topText_UPG = ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64, TextAnchor::MiddleCenter, kInk);
-  Engine::Button* close = ui.Button(panel, "Close", {430.0f, 710.0f}, {100.0f, 100.0f}, "icon_close", kInk);
+  lang->topText_UPG = ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64);
+  Engine::Button* close = ui.Button(panel, "Close", {430.0f, 710.0f}, {100.0f, 100.0f}, "icon_close");
   OnClick(close, ocp, [ocp] { ocp->CloseUPPanal(); });
 
   ui.Img(ui.Box(panel, "EnergyIcon", {-300.0f, 610.0f}, {70.0f, 70.0f}), "icon_energy", kAccent);
-  shop->scoreTXT = ui.Label(panel, "Energy", {60.0f, 610.0f}, {620.0f, 80.0f}, 52, TextAnchor::MiddleLeft, kInk);
+  shop->scoreTXT = ui.Label(panel, "Energy", {60.0f, 610.0f}, {620.0f, 80.0f}, 52, kInk, TextAnchor::MiddleLeft);
 
   shop->thermoSintezUpBL = Row(ui, panel, "ThermoSintez", 450.0f, &lang->termoSintez_UPG,
                                &lang->termoSintezDescrip_UPG, "atom_cycle_00", false, &shop->mainAtomImg);
@@ -200,10 +142,9 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   // The review prompt, offered once after half an hour of play.
   GameObject* review = ui.Box(layer, "GameReviewPanel", {0.0f, 0.0f}, {900.0f, 900.0f});
   ui.Img(review, "panel_window", kWindow, true);
-  lang->topRwv = ui.Label(review, "Title", {0.0f, 350.0f}, {700.0f, 90.0f}, 60, TextAnchor::MiddleCenter, kInk);
-  lang->descriptionRwv = ui.Label(review, "Description", {0.0f, 20.0f}, {800.0f, 520.0f}, 36,
-                                  TextAnchor::MiddleCenter, kDim);
-  Engine::Button* reviewClose = ui.Button(review, "Close", {380.0f, 380.0f}, {100.0f, 100.0f}, "icon_close", kInk);
+  lang->topRwv = ui.Label(review, "Title", {0.0f, 350.0f}, {700.0f, 90.0f}, 60);
+  lang->descriptionRwv = ui.Label(review, "Description", {0.0f, 20.0f}, {800.0f, 520.0f}, 36, kDim);
+  Engine::Button* reviewClose = ui.Button(review, "Close", {380.0f, 380.0f}, {100.0f, 100.0f}, "icon_close");
   OnClick(reviewClose, ocp, [ocp] { ocp->CloseGameRwvPanel(); });
   Engine::Text* rateLabel = nullptr;
   Engine::Button* rate = ui.Button(review, "RateUs", {0.0f, -340.0f}, {520.0f, 110.0f}, "button_upgrade_all", kBuy,
@@ -219,12 +160,13 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   // The HUD button: the atom the creator makes now, with the marker that an upgrade is
   // affordable.
   if (out.hudCanvas) {
-    GameObject* hudButton = ui.Box(out.hudCanvas, "UpgradeButton", {430.0f, -345.0f}, {120.0f, 120.0f}, {0.5f, 1.0f});
+    GameObject* hudButton =
+        ui.Box(out.hudCanvas, "UpgradeButton", {430.0f, -345.0f}, {120.0f, 120.0f}, SceneKit::kTop);
     auto* button = hudButton->AddComponent<Engine::Button>();
     auto* now = hudButton->AddComponent<AtomCreateNowIMG>();
     now->image = ui.Img(hudButton, "atom_cycle_00", Color{1.0f, 1.0f, 1.0f, 1.0f}, true);
     button->targetGraphic = now->image;
-    now->atomTxt = ui.Label(hudButton, "Symbol", {0.0f, 4.0f}, {120.0f, 70.0f}, 44, TextAnchor::MiddleCenter, kInk);
+    now->atomTxt = ui.Label(hudButton, "Symbol", {0.0f, 4.0f}, {120.0f, 70.0f}, 44);
     ui.Img(ui.Box(hudButton, "Arrow", {42.0f, -42.0f}, {44.0f, 44.0f}), "icon_arrow_up", kAccent);
     GameObject* beacon = ui.Box(hudButton, "Beacon", {48.0f, 48.0f}, {34.0f, 34.0f});
     ui.Img(beacon, "beacon_dot", kBeacon);
