@@ -19,7 +19,7 @@ class TextTableInfo {
     const char* name;
     Shape shape;
     int items;
-    // Language columns (17; 14 for the advice lines; 0 for a common array).
+    // Language columns (17; 0 for a common array).
     int languages;
     void (*visit)(const TranslateData& table, const Visitor& visitor);
   };

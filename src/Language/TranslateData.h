@@ -18,8 +18,9 @@ class TranslateData {
   static constexpr int rankCount = 43;
   static constexpr int reactorBonusRows = 7;
   static constexpr int adviceRows = 47;
-  // The advice lines have columns for Russian to Turkish only (languages 0 to 13).
-  static constexpr int adviceLanguageCount = 14;
+  // Every language has its advice lines (the grid once stopped at Turkish, leaving Hungarian,
+  // Czech and Romanian without tips).
+  static constexpr int adviceLanguageCount = languageCount;
 
   // One text per language.
   using Text = std::array<std::string, languageCount>;
@@ -34,11 +35,10 @@ class TranslateData {
   using LanguageGrid = std::array<Items<N>, languageCount>;
   using ElementRow = Items<elementCount>;
   using RankRow = Items<rankCount>;
-  // [line][language 0..13]
+  // [line][language]
   using AdviceGrid = std::array<std::array<std::string, adviceLanguageCount>, adviceRows>;
 
-  // The advice column a language reads: Hungarian, Czech and Romanian have none of their own
-  // and read the English line, so no read passes the grid's 14 columns.
+  // The advice column a language reads; a language index out of range reads the English line.
   static constexpr int AdviceColumn(int lang) { return lang >= 0 && lang < adviceLanguageCount ? lang : english; }
 
   // First start.

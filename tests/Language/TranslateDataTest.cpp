@@ -25,7 +25,7 @@ constexpr std::size_t kEn = TranslateData::english;
 TEST(TranslateData, HasEveryEntryInDeclarationOrderWithItsShape) {
   const auto entries = TextTableInfo::Entries();
   ASSERT_EQ(entries.size(), 550u);
-  EXPECT_EQ(TextTableInfo::TextCount(), 20204);
+  EXPECT_EQ(TextTableInfo::TextCount(), 20345);
 
   std::map<TextTableInfo::Shape, int> shapes;
   for (const auto& e : entries) ++shapes[e.shape];
@@ -50,7 +50,7 @@ TEST(TranslateData, HasEveryEntryInDeclarationOrderWithItsShape) {
     }
     previous = first;
   }
-  EXPECT_EQ(visited, 20204);
+  EXPECT_EQ(visited, 20345);
   EXPECT_STREQ(entries[0].name, "top_FLr");
   EXPECT_STREQ(entries[5].name, "atomsCharName");
   EXPECT_STREQ(entries[549].name, "howGetbonus");
@@ -68,7 +68,7 @@ TEST(TranslateData, GridsHaveTheirItemsAndLanguageColumns) {
                         {"nameLegendaryScientist", S::Common, 9, 0},  {"atomsTranslateName", S::LanguageFirst, 172, 17},
                         {"aboutElementInfo", S::LanguageFirst, 172, 17}, {"nameScientist", S::LanguageFirst, 18, 17},
                         {"aboutLegendaryScientist", S::LanguageFirst, 9, 17}, {"sciensStatus", S::LanguageFirst, 43, 17},
-                        {"advice", S::ItemFirst, 47, 14},             {"learningBlock", S::ItemFirst, 23, 17},
+                        {"advice", S::ItemFirst, 47, 17},             {"learningBlock", S::ItemFirst, 23, 17},
                         {"bonusName", S::ItemFirst, 33, 17},          {"reactorBonusDescription", S::ItemFirst, 7, 17},
                         {"place", S::ItemFirst, 13, 17},              {"top_FLr", S::Text, 1, 17}};
   for (const Case& c : cases) {
@@ -80,7 +80,7 @@ TEST(TranslateData, GridsHaveTheirItemsAndLanguageColumns) {
     EXPECT_EQ(it->languages, c.languages) << c.name;
   }
   const TranslateData& t = Table();
-  EXPECT_EQ(t.advice[46].size(), 14u);
+  EXPECT_EQ(t.advice[46].size(), 17u);
   EXPECT_EQ(t.sciensStatus[16].size(), 43u);
   EXPECT_EQ(t.place[12].size(), 17u);
 }
@@ -100,7 +100,7 @@ TEST(TranslateData, NoTextIsEmptyButTheLastDataCentreTopic) {
   EXPECT_EQ(empty, 17);
 }
 
-TEST(TranslateData, EveryLanguageCanBeReadAndAdviceFallsBackToEnglish) {
+TEST(TranslateData, EveryLanguageCanBeReadWithItsOwnAdvice) {
   const TranslateData& t = Table();
   for (int lang = 0; lang < TranslateData::languageCount; ++lang) {
     const auto l = static_cast<std::size_t>(lang);
@@ -108,10 +108,11 @@ TEST(TranslateData, EveryLanguageCanBeReadAndAdviceFallsBackToEnglish) {
     EXPECT_FALSE(t.howGetbonus[l].empty());
     EXPECT_FALSE(t.bonusForPrestige[3][l].empty());
     const int column = TranslateData::AdviceColumn(lang);
-    EXPECT_EQ(column, lang < 14 ? lang : 1);
+    EXPECT_EQ(column, lang);
     for (const auto& line : t.advice) EXPECT_FALSE(line[static_cast<std::size_t>(column)].empty());
   }
   EXPECT_EQ(TranslateData::AdviceColumn(-1), 1);
+  EXPECT_EQ(TranslateData::AdviceColumn(TranslateData::languageCount), 1);
 }
 
 TEST(TranslateData, SymbolsAndLatinNamesAreTheSameInEveryLanguage) {
@@ -316,7 +317,7 @@ TEST(TranslateData, HoldsWhatTheDataFilesSay) {
       ++compared;
     });
   }
-  EXPECT_EQ(compared, 20204);
+  EXPECT_EQ(compared, 20345);
   for (int lang = 0; lang < 17; ++lang) EXPECT_EQ(TextTableInfo::FallbackCount(lang), fallbacks[lang]) << lang;
   EXPECT_EQ(TextTableInfo::FallbackCount(1), 0);
 }
