@@ -181,6 +181,9 @@ void AtomCreater::CreateAtoms_By(int num) {
     }
     target->atom->AtomData(num);
     atomQua += 1;
+    // Kept with the count: otherwise the next rewarded atom, after this one filled the last
+    // slot, looked for an empty slot, found none and was lost.
+    slotsFull = atomQua == maxAtomQua;
   }
   CountCreatedAtom();
   EventMaster::moneySpeed_event.Raise();

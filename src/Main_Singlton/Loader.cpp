@@ -46,6 +46,7 @@
 #include "OnlineControl/GetPaleyerDatasInServer.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
+#include "Pressitge/Prestige.h"
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/ByUransRods.h"
 #include "Reactor/DataBaseReactor.h"
@@ -59,6 +60,7 @@
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "Sciens/Researh/ResearchPanel.h"
 #include "Upgrade/UpForReward.h"
+#include "Upgrade/UpManagAntimat.h"
 #include "Upgrade/UpManager.h"
 #include "Upgrade/UpgForAntimater.h"
 #include "Upgrade/UpgradeMoney.h"
@@ -177,6 +179,7 @@ void Loader::RestartGame() {
 
   if (mn) mn->scienistStatusNow = MnPr::SceinistStatus::Schoolboy;
   if (hub.achivement) hub.achivement->ResetGame();
+  if (hub.prestige) hub.prestige->ResetGame();
   if (hub.upgradeMoney && hub.upgradeMoney->beacon) hub.upgradeMoney->beacon->SetActive(false);
   for (RewardBlocks* boost : Boosts(save))
     if (boost) boost->timeLeft = 0;
@@ -200,6 +203,7 @@ void Loader::RestartGame() {
   if (hub.computerLinePr) hub.computerLinePr->ResetAllGame();
   Boot(hub.mnPr);
   if (hub.upgradeMoney) hub.upgradeMoney->ResetPrestige_AppointText();
+  if (hub.upgForAntimater) hub.upgForAntimater->ResetGame_ApointText();
   Boot(hub.allSlots);
   if (mn) mn->ChangeMoneySpeed();
 
@@ -249,6 +253,9 @@ void Loader::LoadGame() {
   }
   // The medals are reset only once a readable record is there to replace them.
   if (hub.medalManag) hub.medalManag->ResetGame();
+  // The offer climbs again from the loaded run's energy: the running game's ladder would
+  // otherwise offer neutrinos earned in another run.
+  if (hub.prestige) hub.prestige->ResetGame();
   Boot(hub.cardProgress);
   Boot(hub.reactorProgres);
   Boot(hub.upForReward);
@@ -281,6 +288,7 @@ void Loader::LoadGame() {
   if (hub.atomCreater) hub.atomCreater->CheckFillingSlots();
   if (hub.upgradeMoney && hub.upgradeMoney->atomCreateNowIMG) hub.upgradeMoney->atomCreateNowIMG->ChangeImage();
   if (hub.upgradeMoney && hub.upgradeMoney->upManager) hub.upgradeMoney->upManager->Start();
+  if (hub.upgForAntimater && hub.upgForAntimater->upManager) hub.upgForAntimater->upManager->Start();
   if (BoxAntimater* box = Box(hub)) box->Start();
   PlayerPrefs::SetString("gamerewiev", "gamerewiev");
 

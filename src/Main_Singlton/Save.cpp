@@ -29,6 +29,7 @@
 #include "Medals/DataMedals.h"
 #include "Medals/MedalManag.h"
 #include "Medals/SredingerPanel.h"
+#include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
@@ -364,10 +365,12 @@ void Save::ApplyLoadRules() {
 
   if (std::optional<Engine::DateTime> saved = DateFrom(r.dateSV)) {
     dateTime_Exit = saved;
+    OfflineBonus::dateTime_Exit = *saved;
   } else {
     // Without a known time of the last save there is no time away to pay for.
     Engine::Debug::LogWarning("Save: the record has no readable save time (dateSV); no offline time is counted");
     dateTime_Exit.reset();
+    OfflineBonus::dateTime_Exit = Engine::DateTime{};
   }
 
   if (research) research->cardGeneratorOpen = r.cardGeneratorOpen;
@@ -686,6 +689,7 @@ void Save::LoadFocus() {
     return;
   }
   dateTime_Exit = lost;
+  OfflineBonus::dateTime_Exit = *lost;
 }
 
 // ---- application notifications --------------------------------------------------------------
@@ -713,7 +717,12 @@ void Save::OnApplicationFocus(bool hasFocus) {
     return;
   }
   // The first focus of a start is no return from anywhere.
-  if (focusCount > 0) LoadFocus();
+  if (focusCount == 0) return;
+  LoadFocus();
+  if (offlineBonus) {
+    offlineBonus->CalcOfflineTime();
+    offlineBonus->StartBlock();
+  }
 }
 
 // ---- the cloud copy --------------------------------------------------------------------------

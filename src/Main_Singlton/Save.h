@@ -15,6 +15,7 @@
 class DoubleEnergyProfit;
 class AntimaterBonus;
 class CreateTimeBonus;
+class OfflineBonus;
 
 // Keeps the game's state on the device: copies the live state into the save record and writes
 // it as JSON under "SVM" (every 30 s from the tick, on pause and on quit), reads it back at
@@ -47,6 +48,8 @@ class Save : public Engine::Component {
   };
 
   SaveMain SVM;
+  // Pays for the time away (set in the scene).
+  OfflineBonus* offlineBonus = nullptr;
   SaveCloudGoogle saveCloud;
   // The three timed boosts (set in the scene); their timeLeft is saved.
   DoubleEnergyProfit* doubleEnergyProfit = nullptr;

@@ -39,6 +39,7 @@
 #include "Medals/MedalManag.h"
 #include "Medals/SredingerPanel.h"
 #include "Mini_Game/MiniGameManager.h"
+#include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/GetPaleyerDatasInServer.h"
 #include "OnlineControl/OnlineEventControler.h"
@@ -58,6 +59,7 @@
 #include "Sciens/LegendaryScientist.h"
 #include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Researh/DataBaseResearh.h"
+#include "Upgrade/UpManagAntimat.h"
 
 void ResetGameStatics() {
   Loader::ResetStatics();
@@ -71,6 +73,7 @@ void ResetGameStatics() {
   DataBase::ResetStatics();
   GamePlatform::ResetStatics();
   Ads::ResetStatics();
+  UpManagAntimat::ResetStatics();
   // Main field, reactor and collider.
   AtomCreater::ResetStatics();
   Corefuser::ResetStatics();
@@ -80,6 +83,7 @@ void ResetGameStatics() {
   DataMedals::ResetStatics();
   MedalManag::ResetStatics();
   SredingerPanel::ResetStatics();
+  OfflineBonus::ResetStatics();
   DoubleEnergyProfit::ResetStatics();
   AntimaterBonus::ResetStatics();
   CreateTimeBonus::ResetStatics();

@@ -44,9 +44,12 @@
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Scenes/BuildAILab.h"
+#include "Scenes/BuildAntimatterShop.h"
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildMedals.h"
+#include "Scenes/BuildOfflineBonus.h"
+#include "Scenes/BuildPrestige.h"
 #include "Scenes/BuildReactor.h"
 #include "Scenes/BuildRewards.h"
 #include "Scenes/GameStatics.h"
@@ -134,8 +137,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   GameObject* panels = scene.CreateObject("Panels");
   OpenClosePanels* ocp = hub->openClosePanels;
   ocp->newAtomInfoPanel = scene.CreateObject("newAtomInfoPanel", panels);
-  ocp->offlinePanel = scene.CreateObject("offlinePanel", panels);
-  for (GameObject* p : {ocp->newAtomInfoPanel, ocp->offlinePanel}) p->SetActive(false);
+  ocp->newAtomInfoPanel->SetActive(false);
 
   // The main field: a world-space canvas, since slots and the dragged copy are measured in
   // world units.
@@ -284,12 +286,6 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hub->atomCreater = creater;
   hub->corefuser = fuser;
 
-  // The reward service and the timed boosts; the save keeps the boosts' times.
-  const RewardsWiring rewards = BuildRewards(scene, *hub, managers);
-  hub->save->doubleEnergyProfit = rewards.doubleEnergyProfit;
-  hub->save->antimaterBonus = rewards.antimaterBonus;
-  hub->save->createTimeBonus = rewards.createTimeBonus;
-
   // The other locations' managers; their screens are built hidden.
   BuildReactor(scene, *hub, managers);
   BuildCollider(scene, *hub, managers);
@@ -300,8 +296,24 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   // The panel layer, the energy shop and the review prompt.
   BuildPanels(scene, out);
 
+  // The antimatter shop and its HUD button beside the energy shop's.
+  BuildAntimatterShop(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
+
+  // The reward service, the timed boosts, the boosts panel and the HUD's reward button; the save
+  // keeps the boosts' times.
+  const RewardsWiring rewards = BuildRewards(scene, *hub, managers, out.hudCanvas, scene.Find("InfoCanvas"));
+  hub->save->doubleEnergyProfit = rewards.doubleEnergyProfit;
+  hub->save->antimaterBonus = rewards.antimaterBonus;
+  hub->save->createTimeBonus = rewards.createTimeBonus;
+
   // The medal plate on the HUD and the medal panels on the panel layer.
   BuildMedals(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
+
+  // The offline bonus and its panel.
+  hub->save->offlineBonus = BuildOfflineBonus(scene, *hub, managers, scene.Find("InfoCanvas"));
+
+  // Prestige: its panel and the neutrino counter in the header.
+  BuildPrestige(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
 
   // Word labels bound to the text table, and the settings screens with the language choice.
   LanguageBindings::Build(scene, out);

@@ -56,15 +56,54 @@ class UpgForAntimater : public Engine::Component {
   static constexpr int morePreatigeLength = 201;
   static constexpr int weightPerstigeLength = 201;
   static constexpr int offlineLength = 48;
+  static constexpr int maxSearchSteps = 25;
 
   // Constants and the four float price tables (levels zeroed first without a saved game).
   void StartBlock();
+
+  // The row buttons: buy the row's current level count at its current price.
+  void UpgradeAnimater_Bust();
+  void UpgradeAntiMergePlus();
+  void UpgradeAntiPrestigeIncrease();
+  void UpgradeAntiWeightPrestige();
+  void UpgradeOfflineTime();
+
+  // Level counts and prices of all five rows for the panel's quantity option.
+  void CalcAllCost();
+  void CalcCostOneUps();
+  void CalcCostTenUps();
+  void CalcMax_Lvl_Cost_All();
+
+  // The boost's affordable levels in closed form (its price of level L is firstPrise x (L + 1)):
+  // find_lvl levels up from lvlNow for cost, never past lvlMax.
+  void Cost_Lvl_Max(int& find_lvl, float& cost, float firstPrise, int lvlNow, int lvlMax);
+  // The affordable levels over a line's running sums; the last entry of the sums is never
+  // charged, so the top is the table's last index.
+  void Cost_Lvl_Arr_Max(int& find_lvl, float& cost, int lvlNow, const std::vector<float>& costMax);
+  // The same up to lvlTop, which may be the table length when every entry is charged.
+  void Cost_Lvl_Arr_Max(int& find_lvl, float& cost, int lvlNow, const std::vector<float>& costMax, int lvlTop);
+  // The price of the lvlMax levels after lvlNow from the running sums (0 for no levels).
+  float Cost10ArrLvl(const std::vector<float>& cost, int lvlNow, int lvlMax) const;
+
+  // Small rules of the price arithmetic.
+  static int CheckMaxLvl_10(int lvlNow, int maxLvl);
+  static int Cost10Lvl(int firstPrise, int lvlNow, int lvlToUps);
+  static int CalcCost(int lvl, int cost);
+  void AntimaterUpgradeCost();
+
   // Shows the marker while merge plus, the boost, more prestige or weight prestige is
   // affordable; a gain (sum > 0) skips the test while the marker is already shown.
   void CheckMoneyToUpgrade(float sum);
   // Full restart: all five levels to 0, marker hidden.
   void ResetGame();
+  // After the restart has rebuilt the resource state: marker hidden, every row redrawn.
+  void ResetGame_ApointText();
 
  protected:
   void Start() override;
+
+ private:
+  // A purchase of count levels of one line at price; false when nothing is bought.
+  bool Buy(int& lvl, int top, int count, float price);
+  void AfterPurchase(int row);
 };

@@ -146,6 +146,24 @@ TEST(AtomCreation, CreateAtomsByPlacesOrReplacesOneAtom) {
   EXPECT_EQ(AtomCreater::atomQua, FieldScene::slotCount);
 }
 
+// A rewarded atom that fills the last slot leaves the field full, so the next one replaces an
+// atom of the creation level instead of being lost.
+TEST(AtomCreation, CreateAtomsByIntoTheLastSlotLeavesTheFieldFull) {
+  FieldScene f;
+  f.Start();
+  std::vector<int> field(FieldScene::slotCount, 6);
+  field[7] = -1;
+  field[3] = 0;
+  f.Layout(field);
+  ASSERT_FALSE(AtomCreater::slotsFull);
+  f.creater->CreateAtoms_By(8);
+  EXPECT_EQ(f.Level(7), 8);
+  EXPECT_TRUE(AtomCreater::slotsFull);
+  f.creater->CreateAtoms_By(9);
+  EXPECT_EQ(f.Level(3), 9);
+  EXPECT_EQ(f.mn->allAtomsCreated_Achive, 2);
+}
+
 TEST(AtomCreation, FillingAllSlotsFillsEveryEmptySlot) {
   FieldScene f;
   f.Start();

@@ -221,15 +221,17 @@ TEST_F(SaveGame, ALateGameComesBackWhole) {
   EXPECT_EQ(*g.save().dateTime_Exit, (DateTime{2024, 5, 17, 13, 45, 9, 0}));
 
   // Saved again at once, the record is the one loaded but for what the start recomputes or
-  // stamps: the save's time, the neutrino weight (worked out at every start) and the online
-  // bonus lines (written back in their full form).
+  // stamps: the save's time, the neutrino weight (worked out at every start), the online
+  // bonus lines (written back in their full form) and the module generation, shortened by the
+  // weeks away.
   g.save().SaveMn();
   const auto before = *Engine::Json::Parse(late.ToJson());
   const auto after = *Engine::Json::Parse(PlayerPrefs::GetString("SVM"));
   std::vector<std::string> changed;
   for (auto it = before.begin(); it != before.end(); ++it)
     if (after.at(it.key()) != it.value()) changed.push_back(it.key());
-  EXPECT_THAT(changed, ::testing::UnorderedElementsAre("dateSV", "weghtprestigeIncrease", "onlineBonuses"));
+  EXPECT_THAT(changed,
+              ::testing::UnorderedElementsAre("dateSV", "weghtprestigeIncrease", "onlineBonuses", "time_generation"));
 }
 
 struct FieldCase {

@@ -11,7 +11,7 @@
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/TXTForm.h"
 
-void AutoMergeBonus::Start() { quantCost = 1; }
+void AutoMergeBonus::Start() { quantCost = price; }
 
 void AutoMergeBonus::AddCharges(int n) {
   LnObj* hub = LnObj::sin;

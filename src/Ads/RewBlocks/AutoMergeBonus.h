@@ -13,10 +13,11 @@ class AutoMergeBonus : public Engine::Component, public IGetingRewardBonus {
   static constexpr int rewardCharges = 250;
   static constexpr int antimatterCharges = 150;
   static constexpr float antimatterPrice = 50;
+  static constexpr int price = 1;
 
   Engine::GameObject* panel = nullptr;
   Engine::Button* rwrdBttn = nullptr;
-  int quantCost = 1;
+  int quantCost = price;
 
   void ShowRewardAds() override;
   void RewardBonus() override;
@@ -24,9 +25,9 @@ class AutoMergeBonus : public Engine::Component, public IGetingRewardBonus {
   // 150 charges for 50 antimatter; nothing with less.
   void AutoMerge_Antimater();
 
+  // Adds n charges (never past the largest int) and shows the new count on the HUD.
+  static void AddCharges(int n);
+
  protected:
   void Start() override;
-
- private:
-  static void AddCharges(int n);
 };

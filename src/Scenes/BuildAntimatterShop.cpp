@@ -1,0 +1,146 @@
+#include "Scenes/BuildAntimatterShop.h"
+
+#include <array>
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Debug.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Language/Language.h"
+#include "Language/TextBinding.h"
+#include "Language/TranslateData.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
+#include "Scenes/SceneKit.h"
+#include "Upgrade/UpAnimaterBlockk.h"
+#include "Upgrade/UpManagAntimat.h"
+#include "Upgrade/UpgForAntimater.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAnchor;
+using namespace Palette;
+
+const Color kRow{0.15f, 0.18f, 0.32f, 1.0f};
+const Color kBeacon{1.0f, 0.62f, 0.15f, 1.0f};
+const Color kAntimatter{0.85f, 0.55f, 1.0f, 1.0f};
+const Color kHudButton{0.30f, 0.18f, 0.45f, 1.0f};
+
+using Entry = const TranslateData::Text TranslateData::*;
+
+// A label that rewrites itself from the text table on every language switch.
+void Bind(Engine::Text* label, Entry entry) { label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry); }
+
+// One row: picture, name, description, effect, level out of the top, and the buy button with
+// its price over the levels it buys.
+UpAnimaterBlockk* Row(SceneKit& ui, GameObject* panel, const std::string& name, float y, Entry title,
+                      Entry description, const std::string& iconSprite) {
+  GameObject* o = ui.Box(panel, name, {0.0f, y}, {940.0f, 200.0f});
+  ui.Img(o, "panel_row_bg", kRow);
+  auto* row = o->AddComponent<UpAnimaterBlockk>();
+
+  ui.Img(ui.Box(o, "Icon", {-390.0f, 20.0f}, {110.0f, 110.0f}), iconSprite, kAntimatter);
+  Bind(ui.Label(o, "Name", {-60.0f, 62.0f}, {520.0f, 50.0f}, 38, kInk, TextAnchor::MiddleLeft), title);
+  Bind(ui.Label(o, "Description", {-60.0f, 14.0f}, {520.0f, 44.0f}, 26, kDim, TextAnchor::MiddleLeft), description);
+  row->valueTxt = ui.Label(o, "Value", {-190.0f, -50.0f}, {260.0f, 50.0f}, 38, kAccent, TextAnchor::MiddleLeft);
+  row->lvlNowTxt = ui.Label(o, "Level", {20.0f, -50.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleRight);
+  ui.Label(o, "Slash", {80.0f, -50.0f}, {20.0f, 50.0f}, 32, kDim, TextAnchor::MiddleCenter, "/");
+  row->maxNowTxt = ui.Label(o, "Top", {140.0f, -50.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleLeft);
+
+  row->upgradeBttn = ui.Button(o, "Buy", {340.0f, 0.0f}, {220.0f, 160.0f}, "button_buy", kBuy);
+  GameObject* buy = row->upgradeBttn->gameObject();
+  row->costNowTxt = ui.Label(buy, "Cost", {0.0f, 28.0f}, {210.0f, 60.0f}, 36);
+  row->lvlToUpTxt = ui.Label(buy, "Count", {0.0f, -38.0f}, {210.0f, 44.0f}, 28, kDim);
+  return row;
+}
+
+template <class Fn>
+void OnClick(Engine::Button* b, const Engine::Component* owner, Fn fn) {
+  b->onClick.AddListener(owner, fn);
+}
+
+}  // namespace
+
+void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas, GameObject* panelLayer) {
+  UpgForAntimater* up = hub.upgForAntimater;
+  OpenClosePanels* ocp = hub.openClosePanels;
+  if (!up || !ocp || !panelLayer) {
+    Engine::Debug::LogError("BuildAntimatterShop: the shop model, the switchboard and the panel layer must exist");
+    return;
+  }
+  SceneKit ui{scene};
+
+  GameObject* panel = ui.Box(panelLayer, "UpAntimaterPanel", {0.0f, 0.0f}, {1000.0f, 1560.0f});
+  ui.Img(panel, "panel_window", kWindow, true);
+  auto* shop = panel->AddComponent<UpManagAntimat>();
+
+  Engine::Text* title = ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64);
+  // The language writes the title with the other screens' titles; without one it binds itself.
+  if (hub.language)
+    hub.language->topText_EUPG = title;
+  else
+    Bind(title, &TranslateData::topText_EUPG);
+  Engine::Button* close = ui.Button(panel, "Close", {430.0f, 710.0f}, {100.0f, 100.0f}, "icon_close");
+  OnClick(close, ocp, [ocp] { ocp->CloseUPAntimaterPanal(); });
+
+  ui.Img(ui.Box(panel, "AntimatterIcon", {-300.0f, 610.0f}, {70.0f, 70.0f}), "icon_antimatter", kAntimatter);
+  shop->scoreTXT = ui.Label(panel, "Antimatter", {60.0f, 610.0f}, {620.0f, 80.0f}, 52, kInk, TextAnchor::MiddleLeft);
+
+  // The quantity options, each with the marker shown while it is chosen.
+  const std::array<const char*, UpManagAntimat::optionCount> optionNames{"OptionOne", "OptionTen", "OptionMax"};
+  const std::array<const char*, UpManagAntimat::optionCount> optionLabels{"x1", "x10", "MAX"};
+  for (int i = 0; i < UpManagAntimat::optionCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    Engine::Text* label = nullptr;
+    Engine::Button* option = ui.Button(panel, optionNames[k], {-300.0f + 300.0f * static_cast<float>(i), 510.0f},
+                                       {260.0f, 90.0f}, "button_option", kMax, &label, 40);
+    label->text = optionLabels[k];
+    GameObject* marker = ui.Box(option->gameObject(), "Marker", {0.0f, -55.0f}, {240.0f, 10.0f});
+    ui.Img(marker, "option_marker_bar", kAccent);
+    marker->SetActive(i == 0);
+    shop->optionsObj.push_back(marker);
+    OnClick(option, shop, [shop, i] { shop->OptionUp(i); });
+  }
+
+  shop->antimaterBoostBL = Row(ui, panel, "Superconductivity", 350.0f, &TranslateData::antimaterBust_EUPG,
+                               &TranslateData::antimaterBust_Descript_EUPG, "icon_antimatter");
+  shop->plusLvlMergeBL = Row(ui, panel, "MergePlus", 130.0f, &TranslateData::criticalMerge_EUPG,
+                             &TranslateData::criticalMergeDescr_EUPG, "icon_plus");
+  shop->morePrestigeBL = Row(ui, panel, "MorePrestige", -90.0f, &TranslateData::detecotrNeitrino_EUPG,
+                             &TranslateData::detecotrNeitrinoDescr_EUPG, "icon_particle");
+  shop->weightPrestigeBL = Row(ui, panel, "WeightPrestige", -310.0f, &TranslateData::chargeNeutrino_EUPG,
+                               &TranslateData::chargeNeutrinoDescr_EUPG, "icon_star");
+  shop->offlineBL = Row(ui, panel, "OfflineTime", -530.0f, &TranslateData::offlineMining_UPG,
+                        &TranslateData::offlineMiningDescript_UPG, "icon_timer");
+
+  OnClick(shop->antimaterBoostBL->upgradeBttn, up, [up] { up->UpgradeAnimater_Bust(); });
+  OnClick(shop->plusLvlMergeBL->upgradeBttn, up, [up] { up->UpgradeAntiMergePlus(); });
+  OnClick(shop->morePrestigeBL->upgradeBttn, up, [up] { up->UpgradeAntiPrestigeIncrease(); });
+  OnClick(shop->weightPrestigeBL->upgradeBttn, up, [up] { up->UpgradeAntiWeightPrestige(); });
+  OnClick(shop->offlineBL->upgradeBttn, up, [up] { up->UpgradeOfflineTime(); });
+
+  shop->upForReward = hub.upForReward;
+  up->upManager = shop;
+  ocp->upAntimaterPanel = panel;
+  // Hidden until the start-up has built the tables.
+  panel->SetActive(false);
+
+  // The HUD button beside the energy shop's, with the marker that an upgrade is affordable.
+  if (hudCanvas) {
+    Engine::Button* button = ui.Button(hudCanvas, "AntimatterShopButton", {290.0f, -345.0f}, {120.0f, 120.0f},
+                                       "hud_round_button", kHudButton, SceneKit::kTop);
+    GameObject* hudButton = button->gameObject();
+    ui.Img(ui.Box(hudButton, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}), "icon_antimatter", kAntimatter);
+    ui.Img(ui.Box(hudButton, "Arrow", {42.0f, -42.0f}, {44.0f, 44.0f}), "icon_arrow_up", kAccent);
+    GameObject* beacon = ui.Box(hudButton, "Beacon", {48.0f, 48.0f}, {34.0f, 34.0f});
+    ui.Img(beacon, "beacon_dot", kBeacon);
+    beacon->SetActive(false);
+    OnClick(button, ocp, [ocp] { ocp->OpenUPAntimaterPanel(); });
+    up->beacon = beacon;
+  }
+}

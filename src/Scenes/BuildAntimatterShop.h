@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+class LnObj;
+
+// The antimatter shop panel on the panel layer and the HUD button that opens it through the
+// switchboard, with the marker that an upgrade is affordable; wired into the hub's shop model
+// and switchboard.
+void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, Engine::GameObject* hudCanvas,
+                         Engine::GameObject* panelLayer);
