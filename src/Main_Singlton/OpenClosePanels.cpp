@@ -80,6 +80,12 @@ void OpenClosePanels::StartBlock() {
 }
 
 void OpenClosePanels::OpenPanels(Panel panel) {
+  // A panel whose screen is not in the scene: raising the layer would darken the game with
+  // nothing on it to close, and every tap would land on the backdrop.
+  if (!panel) {
+    Engine::Debug::LogWarning("OpenClosePanels: a panel that is not in the scene was asked for; nothing opens");
+    return;
+  }
   FieldSound::Play("menuopen");
   // The main field's particles would show through the darkening.
   if (mainCanvas && mainCanvas->isActiveAndEnabled()) SetShown(particlesGO, false);

@@ -269,6 +269,17 @@ TEST_F(Switchboard, AnUnlistedPanelAloneLetsAnyCloseTakeTheLayerDown) {
   EXPECT_TRUE(ocp.winnerPanel->activeSelf());
 }
 
+// A screen the scene does not have (its field empty) must not darken the game with nothing on
+// the layer to close.
+TEST_F(Switchboard, APanelThatIsNotInTheSceneRaisesNoLayer) {
+  ocp.shopPanel = nullptr;
+  Played();
+  ocp.OpenShopPanel();
+  EXPECT_FALSE(LayerUp());
+  EXPECT_TRUE(ocp.particlesGO->activeSelf());
+  EXPECT_TRUE(Played().empty());
+}
+
 TEST_F(Switchboard, ParticlesStayAsTheyWereWhenAnotherLocationIsShown) {
   ocp.mainCanvas->gameObject()->SetActive(false);
   ocp.particlesGO->SetActive(false);
