@@ -3,6 +3,8 @@
 // panel following antimatter only while shown, and its labels following the language.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -217,7 +219,7 @@ TEST_F(AntimatterShop, AtTheTopEveryOptionShowsMaxAndTakesNothing) {
       EXPECT_EQ(ref.block->lvlNowTxt->text, ref.block->maxNowTxt->text);
 
       s.Played();
-      (s.upAnti->*ref.buy)();
+      std::invoke(ref.buy, *s.upAnti);
       EXPECT_EQ(*ref.level, ref.top);
       EXPECT_EQ(s.Antimatter(), 1e9f);
       EXPECT_TRUE(AntimatterShopScene::Played().empty());
@@ -240,7 +242,7 @@ TEST_F(AntimatterShop, TooLittleAntimatterBuysNothing) {
       EXPECT_FALSE(ref.block->upgradeBttn->Press());
 
       s.Played();
-      (s.upAnti->*ref.buy)();
+      std::invoke(ref.buy, *s.upAnti);
       EXPECT_EQ(*ref.level, 3);
       EXPECT_EQ(s.Antimatter(), shortBy);
       EXPECT_EQ(AntimatterShopScene::Played(), std::vector<std::string>{"noresourse"});
