@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scenes/BuildSounds.h"
 #include "frontend/SoundSynth.h"
 
 namespace {
@@ -115,6 +116,20 @@ TEST(SoundSynth, MusicLoopsWithoutASeam) {
   float maxStep = 0.0f;
   for (std::size_t i = 1; i < m.size(); ++i) maxStep = std::max(maxStep, std::fabs(m[i] - m[i - 1]));
   EXPECT_LE(std::fabs(m.front() - m.back()), maxStep * 1.5f);
+}
+
+// The game's own sound list plays only clips with their own recipe, and its music is a loop.
+TEST(SoundSynth, TheGamesSoundListIsFullySynthesised) {
+  const std::vector<Sounds> list = SoundList();
+  std::vector<std::string> keys;
+  for (const Sounds& s : list) {
+    EXPECT_TRUE(SoundSynth::HasRecipe(s.clip)) << s.clip;
+    EXPECT_FALSE(SoundSynth::IsMusicKey(s.clip)) << s.clip;
+    keys.push_back(s.name);
+  }
+  EXPECT_EQ(keys, kGameKeys);
+  EXPECT_TRUE(SoundSynth::IsMusicKey(kBackgroundMusicClip));
+  EXPECT_FALSE(SoundSynth::HasRecipe(kBackgroundMusicClip));
 }
 
 }  // namespace

@@ -27,11 +27,13 @@
 #include "FrontendTestSupport.h"
 #include "demo/DemoScene.h"
 #include "frontend/Window.h"
+#include "frontend/GameWindow.h"
 #include "Atoms/AllSlots.h"
 #include "Atoms/Atom.h"
 #include "Atoms/AtomCreater.h"
 #include "Atoms/Slot.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
 #include "Scenes/GameSession.h"
 
 // Mesa, ICU, fontconfig and the X libraries keep caches for the whole process on purpose.
@@ -461,6 +463,7 @@ class MainSceneE2E : public WindowDriver {
     Frontend::WindowOptions w;
     w.onFrame = [this] { session->Frame(); };
     w.onQuit = [this] { session->Quit(); };
+    w.onBack = [this] { return Frontend::PressTopClose(session->scene()); };
     window = std::make_unique<Frontend::Window>(w);
     ASSERT_TRUE(window->Open());
     window->Attach(session->scene());
@@ -504,6 +507,15 @@ TEST_F(MainSceneE2E, TapsCreateAtomsAndADragMergesThem) {
   }
 
   Steps(30);  // past the merge's pulse and sparks
+  // The first hydrogen-to-helium merge is a new element: its greeting comes up over the field
+  // and Escape closes it.
+  Engine::GameObject* greeting = LnObj::sin->openClosePanels->newAtomInfoPanel;
+  ASSERT_NE(greeting, nullptr);
+  for (int i = 0; i < 60 && !greeting->activeInHierarchy(); ++i) Steps(1);
+  EXPECT_TRUE(greeting->activeInHierarchy());
+  Key(SDLK_ESCAPE);
+  Steps(2);
+  EXPECT_FALSE(greeting->activeInHierarchy());
   const Frontend::Image8 shot = Capture("e2e-main-scene.png");
   ASSERT_GT(shot.width, 0);
   // A disc where the merged atom is, none on the emptied slot or an untouched one.

@@ -4,6 +4,11 @@
 #include <string>
 
 #include "Achive/AchBlock.h"
+#include "Achive/AchivePanel.h"
+#include "Atoms/FieldSound.h"
+#include "Card_Generator/TotalCardBonus.h"
+#include "Engine/Media/ParticleSystem.h"
+#include "Main_Singlton/OpenClosePanels.h"
 #include "Achive/CircleChangeObj.h"
 #include "Achive/StarsBlock.h"
 #include "Card_Generator/CardProgress.h"
@@ -343,34 +348,80 @@ void Achivement::LoadAllLevels() {
   LoadDataAchive_SciensPoints(sciencPointsStr, sciencPoints, scientStatus_Array.back(), sciensStatusBlock);
 }
 
-void Achivement::RefreshAllTracks() {
+void Achivement::RefreshTrack(int track) {
+  if (!LnObj::sin || !LnObj::sin->mnPr) return;
   MnPr& mn = *LnObj::sin->mnPr;
-  ManageAchiveBlock(tapsAchiveBlock, mn.tapsAll_Achive, tapsArr[static_cast<size_t>(Taps_Lvl())]);
-  ManageAchiveBlock(openAtomAchiveBlock, mn.maxAtomsLVL + 1, openAtomsArr[static_cast<size_t>(OpenAtoms_Lvl())],
-                    mn.maxAtomsLVL / 118);
-  ManageAchiveBlock(createAtomsBlock, mn.allAtomsCreated_Achive,
-                    atomsCreatorArr[static_cast<size_t>(AtomsCreator_Lvl())]);
-  ManageAchiveBlock(timeInGameBlock, mn.timeInGame_Achive, timerArr[static_cast<size_t>(Timer_Lvl())], 's');
-  ManageAchiveBlock(prestigeGameBlock, mn.prestigeScore_Achive, prestigeArr[static_cast<size_t>(Prestige_Lvl())]);
-  ManageAchiveBlock(antimaterGameBlock, mn.antimatterScore_Achive,
-                    anitmaterArr[static_cast<size_t>(Anitmater_Lvl())], 1);
-  ManageAchiveBlock(knowGameBlock, mn.knowledgeAchive, knowArr[static_cast<size_t>(Know_Lvl())]);
-  ManageAchiveBlock(energyBlock, mn.enegry_scoreNow, energyArr[static_cast<size_t>(Energy_Lvl())]);
-  ManageAchiveBlock(caughtParticlesBlock, mn.caugthPParticlesAll,
-                    coughtParticlesArr[static_cast<size_t>(CoughtParticles_Lvl())]);
-  ManageAchiveBlock(resetProgressGameBlock, mn.resetGameAll, resetProgressArr[static_cast<size_t>(ResetProgress_Lvl())]);
-  ManageAchiveBlock(reactorMultiplierGameBlock, mn.rodsBonus, reactorMultArr[static_cast<size_t>(ReactorMult_Lvl())]);
-  if (const ComputerLineProgress* comp = LnObj::sin->computerLinePr) {
-    ManageAchiveBlock(technoPointGameBlock, comp->MainTechoPoints_Achive,
-                      technoPointArr[static_cast<size_t>(TecnoPoint_Lvl())]);
+  const ComputerLineProgress* comp = LnObj::sin->computerLinePr;
+  const CardProgress* cards = LnObj::sin->cardProgress;
+  switch (track) {
+    case 0:
+      ManageAchiveBlock(tapsAchiveBlock, mn.tapsAll_Achive, tapsArr[static_cast<size_t>(Taps_Lvl())]);
+      break;
+    case 1:
+      ManageAchiveBlock(openAtomAchiveBlock, mn.maxAtomsLVL + 1, openAtomsArr[static_cast<size_t>(OpenAtoms_Lvl())],
+                        mn.maxAtomsLVL / 118);
+      break;
+    case 2:
+      ManageAchiveBlock(createAtomsBlock, mn.allAtomsCreated_Achive,
+                        atomsCreatorArr[static_cast<size_t>(AtomsCreator_Lvl())]);
+      break;
+    case 3:
+      ManageAchiveBlock(timeInGameBlock, mn.timeInGame_Achive, timerArr[static_cast<size_t>(Timer_Lvl())], 's');
+      break;
+    case 4:
+      ManageAchiveBlock(prestigeGameBlock, mn.prestigeScore_Achive, prestigeArr[static_cast<size_t>(Prestige_Lvl())]);
+      break;
+    case 5:
+      ManageAchiveBlock(antimaterGameBlock, mn.antimatterScore_Achive,
+                        anitmaterArr[static_cast<size_t>(Anitmater_Lvl())], 1);
+      break;
+    case 6:
+      ManageAchiveBlock(knowGameBlock, mn.knowledgeAchive, knowArr[static_cast<size_t>(Know_Lvl())]);
+      break;
+    case 7:
+      ManageAchiveBlock(energyBlock, mn.enegry_scoreNow, energyArr[static_cast<size_t>(Energy_Lvl())]);
+      break;
+    case 8:
+      ManageAchiveBlock(caughtParticlesBlock, mn.caugthPParticlesAll,
+                        coughtParticlesArr[static_cast<size_t>(CoughtParticles_Lvl())]);
+      break;
+    case 9:
+      ManageAchiveBlock(resetProgressGameBlock, mn.resetGameAll,
+                        resetProgressArr[static_cast<size_t>(ResetProgress_Lvl())]);
+      break;
+    case 10:
+      ManageAchiveBlock(reactorMultiplierGameBlock, mn.rodsBonus,
+                        reactorMultArr[static_cast<size_t>(ReactorMult_Lvl())]);
+      break;
+    case 11:
+      if (comp) {
+        ManageAchiveBlock(technoPointGameBlock, comp->MainTechoPoints_Achive,
+                          technoPointArr[static_cast<size_t>(TecnoPoint_Lvl())]);
+      }
+      break;
+    case 12:
+      ManageAchiveBlock(colliderGameBlock, mn.colliderMultiplier,
+                        colliderMultArr[static_cast<size_t>(ColliderMult_Lvl())]);
+      break;
+    case 13:
+      if (cards) {
+        ManageAchiveBlock(cardGeneratorLvlGameBlock, static_cast<double>(cards->generatorLvl),
+                          cardGenLVL_Arr[static_cast<size_t>(CardGenLVL_Lvl())]);
+      }
+      break;
+    case 14:
+      if (cards) {
+        ManageAchiveBlock(createdCardinGenGameBlock, static_cast<double>(cards->totalCreatedCards),
+                          createdCard_Arr[static_cast<size_t>(CreatedCard_Lvl())]);
+      }
+      break;
+    default:
+      break;
   }
-  ManageAchiveBlock(colliderGameBlock, mn.colliderMultiplier, colliderMultArr[static_cast<size_t>(ColliderMult_Lvl())]);
-  if (const CardProgress* cards = LnObj::sin->cardProgress) {
-    ManageAchiveBlock(cardGeneratorLvlGameBlock, static_cast<double>(cards->generatorLvl),
-                      cardGenLVL_Arr[static_cast<size_t>(CardGenLVL_Lvl())]);
-    ManageAchiveBlock(createdCardinGenGameBlock, static_cast<double>(cards->totalCreatedCards),
-                      createdCard_Arr[static_cast<size_t>(CreatedCard_Lvl())]);
-  }
+}
+
+void Achivement::RefreshAllTracks() {
+  for (int track = 0; track < 15; ++track) RefreshTrack(track);
 }
 
 void Achivement::RefreshRank() {
@@ -405,6 +456,117 @@ void Achivement::ResetGame() {
     if (block) block->ResetGame();
   }
   SciensStatusTXT();
+}
+
+void Achivement::PlayClaimEffect() {
+  FieldSound::Play("upparams");
+  if (particlsS) {
+    if (auto* ps = particlsS->GetComponent<Engine::ParticleSystem>()) ps->Play();
+  }
+}
+
+void Achivement::WriteAntimSpeed() {
+  const MnPr* mn = LnObj::sin ? LnObj::sin->mnPr : nullptr;
+  if (!mn || !antimSpeedTxt) return;
+  const int rank = mn->ScientistRank();
+  if (rank < 0 || static_cast<size_t>(rank) >= mn->antimaterProfitArray.size()) return;
+  TXTForm::FormStrFloat(antimSpeedTxt, static_cast<double>(mn->antimaterProfitArray[static_cast<size_t>(rank)]), '+',
+                        "/sec");
+}
+
+void Achivement::OpenAchivePanel() {
+  if (!LnObj::sin || !LnObj::sin->mnPr) return;
+  RefreshTrack(0);
+  ManageAchiveBlock_Sciens(sciensStatusBlock, sciencPoints, RankThreshold());
+  for (int track = 1; track < 15; ++track) RefreshTrack(track);
+  CheckReadyAch();
+  WriteAntimSpeed();
+}
+
+void Achivement::Claim(int track, int& lvl, int (Achivement::*level)(), const char* key, AchBlock* block) {
+  // A complete track's button is hidden; a stray call must not hand out more points.
+  if (block && block->isBlockFill) return;
+  PlayClaimEffect();
+  lvl = (this->*level)() + 1;
+  sciencPoints += 1;
+  SaveLvlData(key, lvl);
+  RefreshTrack(track);
+  ManageAchiveBlock_Sciens(sciensStatusBlock, sciencPoints, RankThreshold());
+  StarsColors();
+  CheckReadyAch();
+  EventMaster::achiveStar_Event.Raise();
+}
+
+void Achivement::GetAchiveBonus_Taps() { Claim(0, taps_Lvl, &Achivement::Taps_Lvl, tapsStr, tapsAchiveBlock); }
+void Achivement::GetAchiveBonus_ReserchAtoms() {
+  Claim(1, openAtoms_Lvl, &Achivement::OpenAtoms_Lvl, researchStr, openAtomAchiveBlock);
+}
+void Achivement::GetAchiveBonus_CreateAtoms() {
+  Claim(2, atomsCreator_Lvl, &Achivement::AtomsCreator_Lvl, atomcreatStr, createAtomsBlock);
+}
+void Achivement::GetAchiveBonus_Timer() { Claim(3, timer_Lvl, &Achivement::Timer_Lvl, timerStr, timeInGameBlock); }
+void Achivement::GetAchiveBonus_Prestige() {
+  Claim(4, prestige_Lvl, &Achivement::Prestige_Lvl, prestigeStr, prestigeGameBlock);
+}
+void Achivement::GetAchiveBonus_Antimater() {
+  Claim(5, anitmater_Lvl, &Achivement::Anitmater_Lvl, antimaterStr, antimaterGameBlock);
+}
+void Achivement::GetAchiveBonus_Know() { Claim(6, know_Lvl, &Achivement::Know_Lvl, knowStr, knowGameBlock); }
+void Achivement::GetAchiveBonus_Energy() { Claim(7, energy_Lvl, &Achivement::Energy_Lvl, energyStr, energyBlock); }
+void Achivement::GetCoughtParticle() {
+  Claim(8, coughtParticles_Lvl, &Achivement::CoughtParticles_Lvl, coughtParticlesStr, caughtParticlesBlock);
+}
+void Achivement::GetResetGame() {
+  Claim(9, resetProgress_Lvl, &Achivement::ResetProgress_Lvl, resetProgressStr, resetProgressGameBlock);
+}
+void Achivement::GetReactorMultiplier() {
+  Claim(10, reactorMult_Lvl, &Achivement::ReactorMult_Lvl, reactorMultStr, reactorMultiplierGameBlock);
+}
+void Achivement::GetTechnoPointsAch() {
+  Claim(11, technoPoint_Lvl, &Achivement::TecnoPoint_Lvl, technoPointStr, technoPointGameBlock);
+}
+void Achivement::GetColliderAch() {
+  Claim(12, colliderMult_Lvl, &Achivement::ColliderMult_Lvl, colliderMultStr, colliderGameBlock);
+}
+void Achivement::GetGeneratorLvlAch() {
+  Claim(13, cardGenLVL_Lvl, &Achivement::CardGenLVL_Lvl, cardGenLVLStr, cardGeneratorLvlGameBlock);
+}
+void Achivement::GetStartGenerationAch() {
+  Claim(14, createdCard_Lvl, &Achivement::CreatedCard_Lvl, createdCardStr, createdCardinGenGameBlock);
+}
+
+void Achivement::ScienistStatus(int numStatus) {
+  if (numStatus < 0 || numStatus >= MnPr::statusCount) return;
+  if (LnObj::sin && LnObj::sin->mnPr) LnObj::sin->mnPr->scienistStatusNow = static_cast<MnPr::SceinistStatus>(numStatus);
+}
+
+int Achivement::RankClaimQuants(int rank) const {
+  rank = std::clamp(rank, 0, static_cast<int>(qauntBonusForLvl.size()) - 1);
+  const TotalCardBonus* cards = LnObj::sin ? LnObj::sin->cardBonus : nullptr;
+  return qauntBonusForLvl[static_cast<size_t>(rank)] + (cards ? static_cast<int>(cards->quant_25) : 0);
+}
+
+void Achivement::GetAchiveBonus_Scienist() {
+  LnObj* hub = LnObj::sin;
+  if (!hub || !hub->mnPr) return;
+  const int rank = hub->mnPr->ScientistRank();
+  // Reachable only while the rank's claim is open; anything else would pay quants for nothing.
+  if (rank < 0 || rank >= MnPr::statusCount - 1 || sciencPoints < RankThreshold() ||
+      (sciensStatusBlock && sciensStatusBlock->isBlockFill))
+    return;
+  PlayClaimEffect();
+  hub->IncreaseQuants(RankClaimQuants(rank));
+  ScienistStatus(rank + 1);
+  if (rank + 1 == MnPr::statusCount - 1 && sciensStatusBlock) sciensStatusBlock->BlockFilling();
+  ManageAchiveBlock_Sciens(sciensStatusBlock, sciencPoints, RankThreshold());
+  hub->Antimater_Speed();
+  CheckReadyAch();
+  SciensStatusTXT();
+  if (starsBlock) starsBlock->CreateStars(RankStep());
+  StarsColors();
+  WriteAntimSpeed();
+  AchivePanel::AppointText();
+  if (hub->openClosePanels) hub->openClosePanels->CloseSciensStatusPanal();
 }
 
 void Achivement::OnDestroy() {

@@ -140,6 +140,34 @@ class Achivement : public Engine::Component {
   void SciensStatusTXT();
   // Handler of generatorCardChangeLvl_Event.
   void CardGeneratorLVLChange();
+  // Full refresh when the achievements panel opens (call after the panel is shown).
+  void OpenAchivePanel();
+
+  // Claims, one per track, bound to the blocks' claim buttons: a science point and the next
+  // threshold. A complete track's claim does nothing.
+  void GetAchiveBonus_Taps();
+  void GetAchiveBonus_ReserchAtoms();
+  void GetAchiveBonus_CreateAtoms();
+  void GetAchiveBonus_Timer();
+  void GetAchiveBonus_Prestige();
+  void GetAchiveBonus_Antimater();
+  void GetAchiveBonus_Know();
+  void GetAchiveBonus_Energy();
+  void GetCoughtParticle();
+  void GetResetGame();
+  void GetReactorMultiplier();
+  void GetTechnoPointsAch();
+  void GetColliderAch();
+  void GetGeneratorLvlAch();
+  void GetStartGenerationAch();
+
+  // The rank claim (the rank-change panel's confirm): pays quants and raises the rank by one.
+  // Does nothing unless the points reach the current rank's threshold below the last rank.
+  void GetAchiveBonus_Scienist();
+  // Sets the rank when numStatus is 0 to 42; any other value is ignored.
+  void ScienistStatus(int numStatus);
+  // Quants the claim out of the given rank pays: its table entry and the module bonus.
+  int RankClaimQuants(int rank) const;
 
   void LoadDataAchiveLvl(const std::string& str, int& lvl, int maxLvl, AchBlock* achBlock);
   void LoadDataAchive_SciensPoints(const std::string& str, int& lvl, int maxLvl, AchBlock* achBlock);
@@ -164,6 +192,11 @@ class Achivement : public Engine::Component {
 
  private:
   bool ShowVisuals() const;
+  // Track i (0 to 14, in table order) refreshed with its counter and current threshold.
+  void RefreshTrack(int track);
+  void Claim(int track, int& lvl, int (Achivement::*level)(), const char* key, AchBlock* block);
+  void PlayClaimEffect();
+  void WriteAntimSpeed();
   void RaiseDot(bool ready, const AchBlock* block);
   void LoadAllLevels();
   void RefreshAllTracks();

@@ -7,6 +7,7 @@
 #include "Atoms/FakeObj.h"
 #include "Atoms/FieldAchive.h"
 #include "Atoms/FieldSound.h"
+#include "Atoms/InfoPanelAtoms.h"
 #include "Atoms/MergeAnim.h"
 #include "Atoms/Slot.h"
 #include "Atoms/WorldPlacement.h"
@@ -22,6 +23,7 @@
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
+#include "Medals/MedalManag.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Math-Text-UI/Calc.h"
 #include "Math-Text-UI/TXTForm.h"
@@ -136,8 +138,8 @@ void Corefuser::ResetSlot() {
 }
 
 void Corefuser::NewAtomInfo() {
-  // The new-element panel belongs to the encyclopedia; until its component is in the scene
-  // nothing is shown.
+  const MnPr* mn = Mn();
+  if (newInfoPanelAtoms != nullptr && mn != nullptr) newInfoPanelAtoms->StartBlock_NEWAtomInfo(mn->maxAtomsLVL);
 }
 
 void Corefuser::CancelSelect() {
@@ -171,8 +173,11 @@ void Corefuser::HideSameMarks() {
   }
 }
 
-// The atom info panel belongs to the encyclopedia, which is not in the scene yet.
-void Corefuser::OpenAtomInfo(int level) { (void)level; }
+void Corefuser::OpenAtomInfo(int level) {
+  InfoPanelAtoms* panel = infoPanelAtoms;
+  if (panel == nullptr && LnObj::sin != nullptr) panel = LnObj::sin->infoPanelAtoms;
+  if (panel != nullptr) panel->StartBlock_AtomInfo(level);
+}
 
 void Corefuser::PlayMergeParticles(Slot* target) {
   if (mergePS == nullptr || target == nullptr || target->atom == nullptr) return;
@@ -204,12 +209,16 @@ void Corefuser::NewHighestLevel(int level, PanelBy how, Slot* source, bool onScr
       if (how == PanelBy::sourceSlot) {
         if (source != nullptr) source->StartPanel();
       } else {
+        // The loop waits for the greeting to be closed; without a panel to close it would wait
+        // for good.
+        if (how == PanelBy::autoMerge && newInfoPanelAtoms != nullptr) standbyMode = true;
         Invoke("NewAtomInfo", [this] { NewAtomInfo(); }, 0.5f);
       }
     }
   }
   mn->maxAtomsLVL = level;
   if (LnObj::sin->cardProgress != nullptr) LnObj::sin->cardProgress->FiveAtomPack();
+  if (LnObj::sin->medalManag != nullptr) LnObj::sin->medalManag->CheckUPMedals(mn->maxAtomsLVL);
   FieldAchive::OpenAtoms(mn->maxAtomsLVL);
   EventMaster::maxAtom_Event.Raise();
 }

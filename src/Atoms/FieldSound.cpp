@@ -1,5 +1,6 @@
 #include "Atoms/FieldSound.h"
 
+#include "Audio_Particles/SoundsManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Media/AudioSource.h"
 #include "Engine/Settings/PlayerPrefs.h"
@@ -19,6 +20,7 @@ void FieldSound::OnDestroy() {
 }
 
 Engine::AudioSource* FieldSound::Source(const std::string& key) {
+  if (SoundsManager::instance) return SoundsManager::instance->Source(key);
   if (instance == nullptr || key.empty()) return nullptr;
   auto it = instance->sources_.find(key);
   if (it != instance->sources_.end()) return it->second;
@@ -31,12 +33,20 @@ Engine::AudioSource* FieldSound::Source(const std::string& key) {
 }
 
 void FieldSound::Play(const std::string& key) {
+  if (SoundsManager* manager = SoundsManager::instance) {
+    manager->Play(key);
+    return;
+  }
   const bool effectsOn = !Engine::PlayerPrefs::HasKey("music") || Engine::PlayerPrefs::GetInt("music") != 0;
   if (!effectsOn) return;
   if (Engine::AudioSource* source = Source(key)) source->Play();
 }
 
 void FieldSound::Stop(const std::string& key) {
+  if (SoundsManager* manager = SoundsManager::instance) {
+    manager->Stop(key);
+    return;
+  }
   if (Engine::AudioSource* source = Source(key)) source->Stop();
 }
 

@@ -8,8 +8,10 @@ namespace Engine {
 class AudioSource;
 }
 
-// The main field's sound effects, one audio source per key, played only while sound effects
-// are on (settings key "music" missing or not 0). Reached statically by the field's code.
+// The way the field's code plays its sounds: every call goes to the game's sound manager
+// (SoundsManager). A scene without the manager (a part of the game built on its own) plays on
+// this player's own sources instead, one per key, while sound effects are on (settings key
+// "music" missing or not 0).
 class FieldSound : public Engine::Component {
  public:
   static inline FieldSound* instance = nullptr;
@@ -22,7 +24,8 @@ class FieldSound : public Engine::Component {
   static void Play(const std::string& key);
   // Stops the key's source whatever the switch.
   static void Stop(const std::string& key);
-  // The key's source, made on first use (nullptr when no player exists).
+  // The key's source: the sound manager's record for the key, else this player's own source,
+  // made on first use (nullptr when neither exists).
   static Engine::AudioSource* Source(const std::string& key);
 
   static void ResetStatics();

@@ -617,5 +617,8 @@ class TranslateData {
   Text rang;
   Text howGetbonus;
 
+  // The shop's quanta offers on a build without a store to sell through.
+  Text storeUnavailable_SHP;
+
   TranslateData();
 };

@@ -59,6 +59,8 @@
 #include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "Sciens/Researh/ResearchPanel.h"
+#include "Shop/GiftShops.h"
+#include "Shop/LocationLoader.h"
 #include "Upgrade/UpForReward.h"
 #include "Upgrade/UpManagAntimat.h"
 #include "Upgrade/UpManager.h"
@@ -153,6 +155,8 @@ void Loader::SecondStage() {
   Boot(hub.atomCreater);
   Boot(hub.language);
   if (hub.medalManag && hub.mnPr) hub.medalManag->CheckUPMedals(hub.mnPr->maxAtomsLVL);
+  Boot(hub.locationLoader);
+  Boot(hub.giftShop);
   Boot(hub.antimaterInfoPanel);
   Boot(hub.authentificoation);
   Engine::Application::targetFrameRate = 60;
@@ -225,6 +229,7 @@ void Loader::RestartGame() {
   Boot(hub.atomCreater);
   if (hub.researchPanel) hub.researchPanel->RestartGame();
   Boot(hub.learningComp);
+  if (hub.giftShop) hub.giftShop->ResetGame();
 
   EventMaster::openNewLocation_Event.Raise();
   EventMaster::cyrcleChange_Event.Raise();
@@ -295,6 +300,7 @@ void Loader::LoadGame() {
   if (hub.cardProgress && hub.cardProgress->generatorPanel) hub.cardProgress->generatorPanel->RestartGame();
   if (hub.allTraps) hub.allTraps->LoadTraps();
   if (hub.particleMan) hub.particleMan->CheckAutoCollider();
+  if (hub.giftShop) hub.giftShop->ResetGame();
   EventMaster::cyrcleChange_Event.Raise();
   if (hub.researchPanel) hub.researchPanel->RestartGame();
   ParticleMan::CaclOneParticleCharge(hub.infoTxt ? hub.infoTxt->oneParticleCharge_ValTxt : nullptr);

@@ -36,6 +36,7 @@
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/ReactorProgress.h"
+#include "Shop/GiftShops.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AIFrame.h"
 #include "Sciens/AllScienist.h"
@@ -525,6 +526,8 @@ void Save::CopyLiveState() {
     r.give_Player_HandleDistib = comp->give_Player_HandleDistib;
   }
   r.goldBilet = GoldTranzistorPanel::goldBilet;
+  r.timerGitf_Quants = GiftShops::quant_giftTimer;
+  r.timerGitf_Anitmater = GiftShops::antimater_giftTimer;
 
   if (hub && hub->allSlots && Filled(hub->allSlots->atoms)) r.SetAtoms(hub->allSlots->atoms);
   if (hub && hub->allSlotsReactorMerge && Filled(hub->allSlotsReactorMerge->uraniumRods)) {

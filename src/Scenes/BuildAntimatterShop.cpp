@@ -16,6 +16,7 @@
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Scenes/SceneKit.h"
 #include "Upgrade/UpAnimaterBlockk.h"
+#include "Upgrade/UpForReward.h"
 #include "Upgrade/UpManagAntimat.h"
 #include "Upgrade/UpgForAntimater.h"
 
@@ -30,6 +31,8 @@ const Color kRow{0.15f, 0.18f, 0.32f, 1.0f};
 const Color kBeacon{1.0f, 0.62f, 0.15f, 1.0f};
 const Color kAntimatter{0.85f, 0.55f, 1.0f, 1.0f};
 const Color kHudButton{0.30f, 0.18f, 0.45f, 1.0f};
+const Color kReward{0.85f, 0.55f, 0.15f, 1.0f};
+const Color kCover{0.0f, 0.0f, 0.0f, 0.6f};
 
 using Entry = const TranslateData::Text TranslateData::*;
 
@@ -64,6 +67,83 @@ void OnClick(Engine::Button* b, const Engine::Component* owner, Fn fn) {
   b->onClick.AddListener(owner, fn);
 }
 
+// A label the language writes into its own field when there is one; otherwise it binds itself.
+void LanguageLabel(Engine::Text* label, Language* language, Engine::Text* Language::*field, Entry entry) {
+  if (language)
+    language->*field = label;
+  else
+    Bind(label, entry);
+}
+
+// The superposition row below the five antimatter rows: name, description, the bonus now and the
+// level out of the top; the free-reward button with the percent of the next level, and the quant
+// button with its price over the percent it buys. The hub's model becomes the row, so it is shown
+// and hidden with the panel.
+void SuperpositionRow(SceneKit& ui, LnObj& hub, GameObject* panel, float y) {
+  UpForReward* model = hub.upForReward;
+  GameObject* o = nullptr;
+  if (model) {
+    o = model->gameObject();
+    o->SetParent(panel);
+    o->rect.anchorMin = o->rect.anchorMax = SceneKit::kCentre;
+    o->rect.anchoredPosition = {0.0f, y};
+    o->rect.sizeDelta = {940.0f, 200.0f};
+  } else {
+    o = ui.Box(panel, "UpForReward", {0.0f, y}, {940.0f, 200.0f});
+    model = o->AddComponent<UpForReward>();
+    hub.upForReward = model;
+  }
+  ui.Img(o, "panel_row_bg", kRow);
+
+  ui.Img(ui.Box(o, "Icon", {-405.0f, 20.0f}, {90.0f, 90.0f}), "icon_energy", kAccent);
+  LanguageLabel(ui.Label(o, "Name", {-200.0f, 55.0f}, {300.0f, 80.0f}, 30, kInk, TextAnchor::MiddleLeft),
+                hub.language, &Language::fieldSuperposition, &TranslateData::fieldSuperposition);
+  LanguageLabel(ui.Label(o, "Description", {-200.0f, -4.0f}, {300.0f, 40.0f}, 24, kDim, TextAnchor::MiddleLeft),
+                hub.language, &Language::fieldSuperDescript_EUPG, &TranslateData::fieldSuperDescript_EUPG);
+  model->rewBonusNowText =
+      ui.Label(o, "Value", {-270.0f, -60.0f}, {160.0f, 50.0f}, 36, kAccent, TextAnchor::MiddleLeft);
+  model->lvlNowText = ui.Label(o, "Level", {-130.0f, -60.0f}, {110.0f, 50.0f}, 28, kDim, TextAnchor::MiddleRight);
+  ui.Label(o, "Slash", {-65.0f, -60.0f}, {20.0f, 50.0f}, 28, kDim, TextAnchor::MiddleCenter, "/");
+  model->maxLvlText = ui.Label(o, "Top", {-5.0f, -60.0f}, {100.0f, 50.0f}, 28, kDim, TextAnchor::MiddleLeft);
+
+  model->rwrdBtn = ui.Button(o, "Reward", {150.0f, 0.0f}, {180.0f, 170.0f}, "button_reward", kReward);
+  GameObject* reward = model->rwrdBtn->gameObject();
+  Bind(ui.Label(reward, "Free", {0.0f, 40.0f}, {170.0f, 50.0f}, 28), &TranslateData::forFree);
+  model->rewardBonusValText1 = ui.Label(reward, "Bonus", {0.0f, -30.0f}, {170.0f, 60.0f}, 34);
+
+  model->quantBtn = ui.Button(o, "Quant", {360.0f, 0.0f}, {200.0f, 170.0f}, "button_quant", kBuy);
+  GameObject* quant = model->quantBtn->gameObject();
+  ui.Img(ui.Box(quant, "Icon", {-55.0f, 35.0f}, {44.0f, 44.0f}), "icon_quant", kAccent);
+  model->quantCostValText = ui.Label(quant, "Cost", {20.0f, 35.0f}, {120.0f, 56.0f}, 38);
+  model->quantBonusValText = ui.Label(quant, "Bonus", {0.0f, -38.0f}, {190.0f, 50.0f}, 30, kDim);
+
+  OnClick(model->rwrdBtn, model, [model] { model->ShowRewardAds(); });
+  OnClick(model->quantBtn, model, [model] { model->RewardBonusQuant(); });
+}
+
+// Asks before the quant button spends 100 quants or more: what the levels add, buy or close. It
+// covers the whole panel so nothing else is pressed meanwhile.
+void ConfirmationWindow(SceneKit& ui, UpForReward* model, GameObject* panel) {
+  GameObject* cover = ui.Stretch(panel, "AttentionAllQuants");
+  ui.Img(cover, "dim_overlay", kCover, true);
+  GameObject* window = ui.Box(cover, "Window", {0.0f, 0.0f}, {820.0f, 600.0f});
+  ui.Img(window, "popup_window", kWindow, true);
+  Bind(ui.Label(window, "Header", {0.0f, 220.0f}, {640.0f, 80.0f}, 52, kAccent), &TranslateData::warning);
+  Bind(ui.Label(window, "Warning", {0.0f, 120.0f}, {740.0f, 90.0f}, 36), &TranslateData::allQuantSpend);
+  Bind(ui.Label(window, "ProfitCaption", {0.0f, 30.0f}, {740.0f, 60.0f}, 32, kDim),
+       &TranslateData::energyProfitQuantUprg);
+  model->attitnionWindowsProfitText = ui.Label(window, "Profit", {0.0f, -50.0f}, {740.0f, 80.0f}, 56, kAccent);
+
+  Engine::Button* buy = ui.Button(window, "Buy", {0.0f, -190.0f}, {300.0f, 110.0f}, "button_confirm", kBuy);
+  ui.Img(ui.Box(buy->gameObject(), "Icon", {0.0f, 0.0f}, {70.0f, 70.0f}), "icon_check", kInk);
+  Engine::Button* close = ui.Button(window, "Close", {350.0f, 240.0f}, {90.0f, 90.0f}, "icon_close");
+  OnClick(buy, model, [model] { model->ByUpgrade_AllQuants(); });
+  OnClick(close, model, [model] { model->CloseAttentionWindows(); });
+
+  model->warningObj = cover;
+  cover->SetActive(false);
+}
+
 }  // namespace
 
 void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas, GameObject* panelLayer) {
@@ -75,7 +155,7 @@ void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas
   }
   SceneKit ui{scene};
 
-  GameObject* panel = ui.Box(panelLayer, "UpAntimaterPanel", {0.0f, 0.0f}, {1000.0f, 1560.0f});
+  GameObject* panel = ui.Box(panelLayer, "UpAntimaterPanel", {0.0f, 0.0f}, {1000.0f, 1760.0f});
   ui.Img(panel, "panel_window", kWindow, true);
   auto* shop = panel->AddComponent<UpManagAntimat>();
 
@@ -124,6 +204,8 @@ void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas
   OnClick(shop->weightPrestigeBL->upgradeBttn, up, [up] { up->UpgradeAntiWeightPrestige(); });
   OnClick(shop->offlineBL->upgradeBttn, up, [up] { up->UpgradeOfflineTime(); });
 
+  SuperpositionRow(ui, hub, panel, -750.0f);
+  ConfirmationWindow(ui, hub.upForReward, panel);
   shop->upForReward = hub.upForReward;
   up->upManager = shop;
   ocp->upAntimaterPanel = panel;

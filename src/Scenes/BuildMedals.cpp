@@ -17,6 +17,8 @@
 #include "Medals/MedalsIcon.h"
 #include "Medals/MiniGamePanel.h"
 #include "Medals/NoLoadAbility.h"
+#include "Medals/SredingerBonus.h"
+#include "Medals/SredingerPanel.h"
 #include "Medals/wnnerMedalPanel.h"
 #include "Scenes/SceneKit.h"
 
@@ -134,6 +136,73 @@ GameObject* BuildAbilityPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* 
   return w;
 }
 
+// A label that follows the language.
+Engine::Text* BoundLabel(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                         int fontSize, Color color, const TranslateData::Text TranslateData::*entry) {
+  Engine::Text* label = ui.Label(parent, name, pos, size, fontSize, color);
+  label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
+  return label;
+}
+
+// One card: its reward face (picture and value), then the shine, the cover, the dimming and
+// the frame of the picked card drawn over it in that order; the card itself takes the press.
+SredingerBonus* BuildCard(SceneKit& ui, GameObject* parent, SredingerPanel* panel, int i, Vector2 pos) {
+  const Vector2 size{250.0f, 290.0f};
+  GameObject* o = ui.Box(parent, "Card" + std::to_string(i), pos, size);
+  auto* card = o->AddComponent<SredingerBonus>();
+  card->serialNumber = i;
+  Engine::Button* press = ui.AddButton(o, ui.Img(o, "card_box", Color{0.16f, 0.20f, 0.36f, 1.0f}, true));
+  press->onClick.AddListener(panel, [panel, i] { panel->PressBonusSlot(i); });
+  card->bonusImage = ui.Img(ui.Box(o, "Reward", {0.0f, 40.0f}, {150.0f, 150.0f}), "icon_quant", kInk);
+  card->bonusTxt = ui.Label(o, "Value", {0.0f, -95.0f}, {230.0f, 70.0f}, 38, kGold);
+  card->shineObj = ui.Box(o, "Shine", {0.0f, 0.0f}, {290.0f, 330.0f});
+  ui.Img(card->shineObj, "card_shine", Color{1.0f, 0.95f, 0.7f, 0.8f});
+  card->closedCardObj = ui.Stretch(o, "Cover");
+  ui.Img(card->closedCardObj, "card_cover_box", Color{0.30f, 0.22f, 0.55f, 1.0f});
+  ui.Label(card->closedCardObj, "Mark", {0.0f, 0.0f}, {150.0f, 150.0f}, 110, kDim)->text = "?";
+  card->halfColor = ui.Stretch(o, "Dim");
+  ui.Img(card->halfColor, "card_dim", Color{0.0f, 0.0f, 0.0f, 0.55f});
+  card->choseObj = ui.Box(o, "Chosen", {0.0f, 0.0f}, {270.0f, 310.0f});
+  ui.Img(card->choseObj, "card_chosen_contour", kGold);
+  card->ShowFaceUp();
+  return card;
+}
+
+// The circle box: a title, nine cards in a three by three grid, the hint, and the shuffle and
+// take buttons in the same place (only one is ever shown).
+GameObject* BuildBoxPanel(SceneKit& ui, GameObject* layer) {
+  GameObject* w = Window(ui, layer, "SredingerPanel", {960.0f, 1500.0f});
+  // Off before the panel is added, so its deal runs only when the box is opened.
+  w->SetActive(false);
+  auto* p = w->AddComponent<SredingerPanel>();
+  // Pictures by reward kind: antimatter, auto-merge, techno points, neutrinos, knowledge,
+  // quants, boost time, gold tickets, neurons.
+  p->allBonusSprites = {"icon_antimatter",        "icon_atom_merge", "icon_gear",
+                        "icon_neutrino_particle", "icon_knowledge_star", "icon_quant",
+                        "icon_timer",             "icon_gold_box",   "icon_neuron_dot"};
+  BoundLabel(ui, w, "Title", {0.0f, 650.0f}, {880.0f, 100.0f}, 58, kGold, &TranslateData::circleCompleteString);
+  GameObject* grid = ui.Box(w, "Cards", {0.0f, 80.0f}, {840.0f, 960.0f});
+  for (int i = 0; i < SredingerPanel::quaSlotts; ++i) {
+    const float x = -290.0f + 290.0f * static_cast<float>(i % 3);
+    const float y = 320.0f - 320.0f * static_cast<float>(i / 3);
+    p->all_bonusObj.push_back(BuildCard(ui, grid, p, i, {x, y}));
+  }
+  p->chooseAnyStotObj = BoundLabel(ui, w, "ChooseHint", {0.0f, -470.0f}, {880.0f, 80.0f}, 40, kAccent,
+                                   &TranslateData::chooseBonusString)
+                            ->gameObject();
+  p->chooseAnyStotObj->SetActive(false);
+  Engine::Button* shuffle = TextButton(ui, w, "Shuffle", {0.0f, -610.0f}, {480.0f, 120.0f}, kBuy,
+                                       &TranslateData::startBonusString);
+  shuffle->onClick.AddListener(p, [p] { p->StartChange(); });
+  p->startChangeBttn = shuffle->gameObject();
+  Engine::Button* take = TextButton(ui, w, "Take", {0.0f, -610.0f}, {480.0f, 120.0f}, kBuy,
+                                    &TranslateData::getSredingerString);
+  take->onClick.AddListener(p, [p] { p->GetBonus(); });
+  p->getBonusBttn = take->gameObject();
+  p->getBonusBttn->SetActive(false);
+  return w;
+}
+
 // A window with a title and a description, hidden until opened.
 template <class PanelT>
 PanelT* TextPanel(SceneKit& ui, GameObject* layer, const std::string& name, GameObject*& out) {
@@ -155,6 +224,7 @@ void BuildMedals(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas, GameOb
 
   ocp->medalPanel = BuildAwardPanel(ui, panelLayer);
   ocp->medalAbylityPanel = BuildAbilityPanel(ui, panelLayer, ocp);
+  ocp->sredingerPanel = BuildBoxPanel(ui, panelLayer);
 
   auto* mini = TextPanel<MiniGamePanel>(ui, panelLayer, "MiniGameMedalPanel", ocp->miniGameMedalPanel);
   Close(ui, ocp->miniGameMedalPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseMiniGameMedalPanal(); });

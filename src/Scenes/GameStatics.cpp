@@ -5,10 +5,14 @@
 #include "Ads/RewBlocks/CreateTimeBonus.h"
 #include "Ads/RewBlocks/DoubleEnergyProfit.h"
 #include "Ads/RewBlocks/GetAtomReward.h"
+#include "Achive/AchivePanel.h"
 #include "Atoms/AtomCreater.h"
+#include "Audio_Particles/ParticlesManager.h"
+#include "Audio_Particles/SoundsManager.h"
 #include "Atoms/Corefuser.h"
 #include "Atoms/FieldSound.h"
 #include "Atoms/Slot.h"
+#include "Atoms/SlotForEnzicklopedia.h"
 #include "Card_Generator/ByDrawForKnow.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/DataBaseCardGenerator.h"
@@ -31,7 +35,11 @@
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/Loader.h"
 #include "Reactor/MergeRods.h"
+#include "Engine/Net/HttpService.h"
+#include "Shop/GiftShops.h"
 #include "Shop/LocationLoader.h"
+#include "Shop/ShopManager.h"
+#include "Shop/ShopPanel.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/Save.h"
@@ -64,6 +72,10 @@
 void ResetGameStatics() {
   Loader::ResetStatics();
   LocationLoader::ResetStatics();
+  GiftShops::ResetStatics();
+  ShopPanel::ResetStatics();
+  ShopManager::ResetStatics();
+  Engine::Net::HttpService::ResetStatics();
   MergeRods::ResetStatics();
   // Backbone.
   LnObj::ResetStatics();
@@ -78,11 +90,15 @@ void ResetGameStatics() {
   AtomCreater::ResetStatics();
   Corefuser::ResetStatics();
   Slot::ResetStatics();
+  SlotForEnzicklopedia::ResetStatics();
   FieldSound::ResetStatics();
+  SoundsManager::ResetStatics();
+  ParticlesManager::ResetStatics();
   MiniGameManager::ResetStatics();
   DataMedals::ResetStatics();
   MedalManag::ResetStatics();
   SredingerPanel::ResetStatics();
+  AchivePanel::ResetStatics();
   OfflineBonus::ResetStatics();
   DoubleEnergyProfit::ResetStatics();
   AntimaterBonus::ResetStatics();

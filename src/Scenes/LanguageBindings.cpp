@@ -10,11 +10,14 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "Audio_Particles/SoundBttn.h"
 #include "Language/Language.h"
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Scenes/BuildSounds.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/SceneKit.h"
 
@@ -60,6 +63,37 @@ LanguageBindings::Settings BuildSettings(SceneKit& kit, GameObject* canvas, cons
   s.letters->onClick.AddListener(format, [format] { format->ChangeFormat(2); });
   s.panel->SetActive(false);
   return s;
+}
+
+// The captions of the two sound switches of one settings screen.
+struct SwitchCaptions {
+  Engine::Text* sound = nullptr;
+  Engine::Text* music = nullptr;
+};
+
+// One switch row: its caption on the left, the toggle on the right. The toggle's flips go to the
+// sound manager; the manager shows its state on the toggle.
+Engine::Text* SwitchRow(SceneKit& kit, GameObject* panel, const std::string& name, float y, void (*toggled)(bool)) {
+  Engine::Text* caption = kit.Label(panel, name + "Caption", {-120.0f, y}, {560.0f, 80.0f}, 44, kDim,
+                                    Engine::TextAnchor::MiddleLeft);
+  GameObject* box = kit.Box(panel, name + "Toggle", {290.0f, y}, {96.0f, 96.0f});
+  Engine::Image* background = kit.Img(box, "toggle_box", Color{0.85f, 0.88f, 0.94f, 1.0f}, true);
+  GameObject* check = kit.Box(box, "Check", {0.0f, 0.0f}, {68.0f, 68.0f});
+  Engine::Image* mark = kit.Img(check, "toggle_check", kAccent);
+  auto* toggle = box->AddComponent<Engine::Toggle>();
+  toggle->targetGraphic = background;
+  toggle->graphic = mark;
+  toggle->SetIsOnWithoutNotify(true);
+  box->AddComponent<SoundBttn>()->togle = toggle;
+  toggle->onValueChanged.AddListener(toggle, [toggled](bool on) { toggled(on); });
+  return caption;
+}
+
+SwitchCaptions BuildSoundSwitches(SceneKit& kit, GameObject* panel) {
+  SwitchCaptions c;
+  c.sound = SwitchRow(kit, panel, "Sound", -330.0f, &SoundBttn::EffectsToggled);
+  c.music = SwitchRow(kit, panel, "Music", -440.0f, &SoundBttn::MusicToggled);
+  return c;
 }
 
 }  // namespace
@@ -108,6 +142,15 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
   language->topText_MN_IOS = out.settingsIOS.title;
   language->languageText_MN_IOS = out.settingsIOS.languageCaption;
   language->mainImage_IOS = out.settingsIOS.flag;
+
+  // The sound and music switches of both screens, captioned in the current language.
+  const SwitchCaptions switches = BuildSoundSwitches(kit, out.settings.panel);
+  const SwitchCaptions switchesIOS = BuildSoundSwitches(kit, out.settingsIOS.panel);
+  language->sound_MN = switches.sound;
+  language->music_MN = switches.music;
+  language->sound_MN_IOS = switchesIOS.sound;
+  language->music_MN_IOS = switchesIOS.music;
+  WireSoundToggles(scene);
 
   OpenClosePanels* panels = hub->openClosePanels;
   if (panels) {

@@ -9,7 +9,6 @@
 #include "Atoms/AtomCreater.h"
 #include "Atoms/Corefuser.h"
 #include "Atoms/FakeObj.h"
-#include "Atoms/FieldSound.h"
 #include "Atoms/MergeAnim.h"
 #include "Atoms/Slot.h"
 #include "Card_Generator/CardProgress.h"
@@ -44,13 +43,17 @@
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Scenes/BuildAILab.h"
+#include "Scenes/BuildAchievements.h"
 #include "Scenes/BuildAntimatterShop.h"
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
+#include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildMedals.h"
 #include "Scenes/BuildOfflineBonus.h"
 #include "Scenes/BuildPrestige.h"
 #include "Scenes/BuildReactor.h"
+#include "Scenes/BuildShop.h"
+#include "Scenes/BuildSounds.h"
 #include "Scenes/BuildRewards.h"
 #include "Scenes/GameStatics.h"
 #include "Scenes/LanguageBindings.h"
@@ -130,14 +133,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hub->openCloseOnline = b.Manager<OpenClose_OnlineFirst_Panel>(managers, "OpenClose_OnlineFirst_Panel");
   hub->antimaterInfoPanel = b.Manager<AntimaterInfoPanel>(managers, "AntimaterInfoPanel");
   b.Manager<MiniGameManager>(managers, "MiniGameManager");
-  b.Manager<FieldSound>(managers, "Sounds");
 
-  // The panel layer's blocking panels exist before their screens do, so the switchboard's checks
-  // read a real (hidden) object.
-  GameObject* panels = scene.CreateObject("Panels");
-  OpenClosePanels* ocp = hub->openClosePanels;
-  ocp->newAtomInfoPanel = scene.CreateObject("newAtomInfoPanel", panels);
-  ocp->newAtomInfoPanel->SetActive(false);
 
   // The main field: a world-space canvas, since slots and the dragged copy are measured in
   // world units.
@@ -309,11 +305,23 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   // The medal plate on the HUD and the medal panels on the panel layer.
   BuildMedals(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
 
+  // The shop with its free gifts, and the region lookup.
+  BuildShop(scene, *hub, managers, scene.Find("InfoCanvas"));
+
   // The offline bonus and its panel.
   hub->save->offlineBonus = BuildOfflineBonus(scene, *hub, managers, scene.Find("InfoCanvas"));
 
+  // The achievements panel with the scientist rank, and its HUD button.
+  BuildAchievements(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
+
   // Prestige: its panel and the neutrino counter in the header.
   BuildPrestige(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
+
+  // The encyclopedia, the element cards and the new-element greeting.
+  BuildEncyclopedia(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
+
+  // Sounds and music with their switches, and the shared particle register.
+  BuildSounds(scene, managers);
 
   // Word labels bound to the text table, and the settings screens with the language choice.
   LanguageBindings::Build(scene, out);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Ads/IGetingRewardBonus.h"
 #include "Engine/Core/Component.h"
 
 namespace Engine {
@@ -7,9 +8,10 @@ class GameObject;
 class Text;
 }  // namespace Engine
 
-// The superposition upgrade: a levelled multiplier of every atom's energy profit, raised by a
-// free reward or for quants. Level L gives 100 + L x (L + 19) percent.
-class UpForReward : public Engine::Component {
+// The superposition upgrade: a levelled multiplier of every atom's energy profit, raised one level
+// by a free reward or several for quants, and the antimatter shop's row that shows it. Level L
+// gives 100 + L x (L + 19) percent.
+class UpForReward : public Engine::Component, public IGetingRewardBonus {
  public:
   int maxLvl = 5000;
   int rwrdEnergyBonusUP_Lv = 0;
@@ -28,11 +30,44 @@ class UpForReward : public Engine::Component {
   Engine::Text* quantCostValText = nullptr;
   Engine::Button* rwrdBtn = nullptr;
   Engine::Button* quantBtn = nullptr;
+  // Asks before a purchase of 100 quants or more.
   Engine::GameObject* warningObj = nullptr;
   Engine::Text* attitnionWindowsProfitText = nullptr;
 
-  // Level 0 without a saved game; constants and the next level's percent.
+  // A purchase this big asks for confirmation first.
+  static constexpr int confirmFromQuants = 100;
+
+  // Level 0 without a saved game; constants, the next level's percent and the quant offer.
   void StartBlock();
   // The total percent of the current level: 100 + (20 + (20 + 2 (L - 1))) L / 2.
   float CalcBustValue() const;
+  // Price, level count and percent of the quant button for the shop's quantity option.
+  void Calc_MaxLVL_Cost_BustQuants();
+  // Adds levels (never past the top), then the offer, texts, buttons and every atom's profit.
+  void UpSuperpozicionLVL(int lvlToUp);
+
+  // The free level through the shared reward (restarts its cool-down).
+  void ShowRewardAds() override;
+  // One level, whatever the option.
+  void RewardBonus() override;
+  // The quant button: opens the shop when nothing is affordable, asks first for 100 quants or
+  // more, otherwise buys.
+  void RewardBonusQuant();
+  // The confirmation window's buy button.
+  void ByUpgrade_AllQuants();
+  void CloseAttentionWindows();
+
+  // Both buttons off at the top level; the free one also while no reward can be taken.
+  void ButtonControler();
+  void AppointText();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool AtTop() const { return rwrdEnergyBonusUP_Lv >= maxLvl; }
+  // Takes the offer's quants and adds its levels; false (the shop opened) when too few.
+  bool Buy();
+  void WriteQuantOffer();
 };

@@ -9,6 +9,7 @@
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "Upgrade/UpAnimaterBlockk.h"
+#include "Upgrade/UpForReward.h"
 #include "Upgrade/UpgForAntimater.h"
 
 namespace {
@@ -52,6 +53,7 @@ void UpManagAntimat::OptionUp(int num) {
     if (optionsObj[i]) optionsObj[i]->SetActive(static_cast<int>(i) == num);
   if (Ready()) Model()->CalcAllCost();
   AppointAllText(0);
+  if (upForReward) upForReward->Calc_MaxLVL_Cost_BustQuants();
 }
 
 void UpManagAntimat::CheckAllButonsBeforeUp() {

@@ -12,6 +12,7 @@
 #include "Main_Singlton/Little/AtomCreateNowIMG.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
+#include "Medals/MedalManag.h"
 #include "Math-Text-UI/Calc.h"
 #include "Upgrade/UpManager.h"
 #include "Upgrade/UpgradeBlock.h"
@@ -201,6 +202,7 @@ void UpgradeMoney::AfterCreationLevel(bool raisesHighest) {
   if (raisesHighest && mn.maxAtomsLVL < mn.atomLvlNow) {
     mn.maxAtomsLVL = mn.atomLvlNow;
     if (hub.cardProgress) hub.cardProgress->FiveAtomPack();
+    if (hub.medalManag) hub.medalManag->CheckUPMedals(mn.maxAtomsLVL);
   }
   if (hub.allSlots) hub.allSlots->ChangeAtomLvl(mn.atomLvlNow);
   EventMaster::moneySpeed_event.Raise();

@@ -205,7 +205,7 @@ TEST(TextSchema, TheGamesDataFilesPass) {
   ASSERT_TRUE(errors.empty()) << errors.front();
   const texttable::Report r = texttable::Validate(data);
   EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
-  EXPECT_EQ(r.totalTexts, 20345);
+  EXPECT_EQ(r.totalTexts, 20362);
   EXPECT_EQ(r.missingTexts[1], 0);
   for (const auto& names : r.missingEntries)
     for (const std::string& n : names) EXPECT_NE(n, "atomsTranslateName");

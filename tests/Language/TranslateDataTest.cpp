@@ -24,12 +24,12 @@ constexpr std::size_t kEn = TranslateData::english;
 
 TEST(TranslateData, HasEveryEntryInDeclarationOrderWithItsShape) {
   const auto entries = TextTableInfo::Entries();
-  ASSERT_EQ(entries.size(), 550u);
-  EXPECT_EQ(TextTableInfo::TextCount(), 20345);
+  ASSERT_EQ(entries.size(), 551u);
+  EXPECT_EQ(TextTableInfo::TextCount(), 20362);
 
   std::map<TextTableInfo::Shape, int> shapes;
   for (const auto& e : entries) ++shapes[e.shape];
-  EXPECT_EQ(shapes[TextTableInfo::Shape::Text], 523);
+  EXPECT_EQ(shapes[TextTableInfo::Shape::Text], 524);
   EXPECT_EQ(shapes[TextTableInfo::Shape::Common], 3);
   EXPECT_EQ(shapes[TextTableInfo::Shape::ItemFirst], 19);
   EXPECT_EQ(shapes[TextTableInfo::Shape::LanguageFirst], 5);
@@ -50,7 +50,7 @@ TEST(TranslateData, HasEveryEntryInDeclarationOrderWithItsShape) {
     }
     previous = first;
   }
-  EXPECT_EQ(visited, 20345);
+  EXPECT_EQ(visited, 20362);
   EXPECT_STREQ(entries[0].name, "top_FLr");
   EXPECT_STREQ(entries[5].name, "atomsCharName");
   EXPECT_STREQ(entries[549].name, "howGetbonus");
@@ -317,7 +317,7 @@ TEST(TranslateData, HoldsWhatTheDataFilesSay) {
       ++compared;
     });
   }
-  EXPECT_EQ(compared, 20345);
+  EXPECT_EQ(compared, 20362);
   for (int lang = 0; lang < 17; ++lang) EXPECT_EQ(TextTableInfo::FallbackCount(lang), fallbacks[lang]) << lang;
   EXPECT_EQ(TextTableInfo::FallbackCount(1), 0);
 }

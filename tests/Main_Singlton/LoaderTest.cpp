@@ -11,6 +11,7 @@
 #include "Atoms/AtomCreater.h"
 #include "Engine/Core/Application.h"
 #include "Main_Singlton/Loader.h"
+#include "Shop/GiftShops.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "SaveTestSupport.h"
 #include "Upgrade/UpForReward.h"
@@ -143,7 +144,9 @@ TEST_F(LoaderGame, AFullResetKeepsOnlyWhatNoResetTouchesOfTheRecord) {
   EXPECT_TRUE(saved.photoScient.empty());
   EXPECT_EQ(saved.cardLvl, std::vector<int>(3, -1));
   EXPECT_EQ(saved.rodProdLvl, 0);
-  EXPECT_EQ(saved.timerGitf_Quants, 0);
+  // The shop's gift countdown starts over (it was 420 in the old game).
+  EXPECT_GT(saved.timerGitf_Quants, 0);
+  EXPECT_LE(saved.timerGitf_Quants, GiftShops::gitfTime_Base);
   EXPECT_EQ(*saved.current_Lvl, std::vector<int>(9, 0));
   // The opened data centre restarts its lines: levels 0, transistor boosts 1.
   EXPECT_EQ(*saved.profit_Bust, std::vector<double>(9, 1.0));

@@ -222,8 +222,8 @@ TEST_F(SaveGame, ALateGameComesBackWhole) {
 
   // Saved again at once, the record is the one loaded but for what the start recomputes or
   // stamps: the save's time, the neutrino weight (worked out at every start), the online
-  // bonus lines (written back in their full form) and the module generation, shortened by the
-  // weeks away.
+  // bonus lines (written back in their full form), the module generation, shortened by the
+  // weeks away, and the gift countdowns.
   g.save().SaveMn();
   const auto before = *Engine::Json::Parse(late.ToJson());
   const auto after = *Engine::Json::Parse(PlayerPrefs::GetString("SVM"));
@@ -231,7 +231,11 @@ TEST_F(SaveGame, ALateGameComesBackWhole) {
   for (auto it = before.begin(); it != before.end(); ++it)
     if (after.at(it.key()) != it.value()) changed.push_back(it.key());
   EXPECT_THAT(changed,
-              ::testing::UnorderedElementsAre("dateSV", "weghtprestigeIncrease", "onlineBonuses", "time_generation"));
+              ::testing::UnorderedElementsAre("dateSV", "weghtprestigeIncrease", "onlineBonuses", "time_generation",
+                                              "timerGitf_Quants", "timerGitf_Anitmater"));
+  // The shop's gift countdowns have gone on by the start's first tick.
+  EXPECT_EQ(after.at("timerGitf_Quants"), late.timerGitf_Quants - 1);
+  EXPECT_EQ(after.at("timerGitf_Anitmater"), late.timerGitf_Anitmater - 1);
 }
 
 struct FieldCase {

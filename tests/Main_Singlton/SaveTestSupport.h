@@ -169,8 +169,8 @@ inline SaveMain LateGameRecord() {
   r.all_fillings_AILine = {10, 20, 30, 40, 50, 60, 70};
   r.neironWorksAt_AILine = {1, 2, 3, 4, 5, 6, 7};
   r.fillingNow_AILine = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7};
-  r.timerGitf_Anitmater = 1800;
-  r.timerGitf_Quants = 7200;
+  r.timerGitf_Anitmater = 180;
+  r.timerGitf_Quants = 420;
   r.cardGeneratorOpen = true;
   r.allCardDrawing = 123456.5f;
   r.drawingGets_lvl = 306;

@@ -30,6 +30,7 @@
 #include "Medals/MedalManag.h"
 #include "Medals/MedalsIcon.h"
 #include "Medals/NoLoadAbility.h"
+#include "Medals/SredingerBonus.h"
 #include "Medals/SredingerPanel.h"
 #include "Scenes/BuildMedals.h"
 #include "Scenes/GameStatics.h"
@@ -38,7 +39,7 @@
 namespace MedalTest {
 
 struct Options {
-  // The circle box's panel is not built by the medals; a test may stand one in.
+  // The circle box the medals build; without it the switchboard has no box to hand over to.
   bool withBoxPanel = true;
   // Keep the settings store of the previous scene (a restart).
   bool keepStore = false;
@@ -69,10 +70,7 @@ struct MedalScene {
     data = hub->dataMedals;
     manag = hub->medalManag;
     ocp = hub->openClosePanels;
-    if (o.withBoxPanel) {
-      ocp->sredingerPanel = scene->CreateObject("SredingerPanel", scene->Find("InfoCanvas"));
-      ocp->sredingerPanel->SetActive(false);
-    }
+    if (!o.withBoxPanel) ocp->sredingerPanel = nullptr;
     // The loader runs the medals' steps: the box count with the load, the plate at the creation
     // stage, the award check at the second stage.
     scene->Begin();
@@ -98,6 +96,7 @@ struct MedalScene {
   MedalsIcon& Icon(int i) const { return *manag->medalsIcons_MD[static_cast<size_t>(i)]; }
   GetMedalsPanel& Award() const { return *ocp->medalPanel->GetComponent<GetMedalsPanel>(); }
   NoLoadAbility& Ability() const { return *ocp->medalAbylityPanel->GetComponent<NoLoadAbility>(); }
+  SredingerPanel& Box() const { return *ocp->sredingerPanel->GetComponent<SredingerPanel>(); }
   bool Shown(const Engine::GameObject* go) const { return go && go->activeSelf(); }
 
   // The one-second tick the medals hang on, without the rest of a second of play.
