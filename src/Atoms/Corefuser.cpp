@@ -23,8 +23,10 @@
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/Widgets/MergeToggle.h"
 #include "Medals/MedalManag.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Main_Singlton/StaticsTime.h"
 #include "Math-Text-UI/Calc.h"
 #include "Math-Text-UI/TXTForm.h"
 
@@ -220,6 +222,7 @@ void Corefuser::NewHighestLevel(int level, PanelBy how, Slot* source, bool onScr
   if (LnObj::sin->cardProgress != nullptr) LnObj::sin->cardProgress->FiveAtomPack();
   if (LnObj::sin->medalManag != nullptr) LnObj::sin->medalManag->CheckUPMedals(mn->maxAtomsLVL);
   FieldAchive::OpenAtoms(mn->maxAtomsLVL);
+  StaticsTime::MaxAtomLvl(mn->maxAtomsLVL);
   EventMaster::maxAtom_Event.Raise();
 }
 
@@ -375,6 +378,7 @@ void Corefuser::StartAutoMerging() {
     StopAutoMergeLoop();
     autoMergeRoutine_ = StartCoroutine(IE_AutoMerge());
   }
+  if (mergeToggle != nullptr) mergeToggle->ChangeStatus();
 }
 
 void Corefuser::StopAutoMergeLoop() {

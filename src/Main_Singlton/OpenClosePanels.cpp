@@ -9,7 +9,7 @@
 #include "Engine/Core/Canvas.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
-#include "Engine/Services/Analytics.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Main_Singlton/DataBase.h"
 #include "Main_Singlton/GamePlatform.h"
@@ -34,13 +34,6 @@ bool Shown(const Engine::GameObject* go) { return go && go->activeSelf(); }
 // Hides a panel without the layer or a sound, when it is shown.
 void HideIfShown(Engine::GameObject* go) {
   if (Shown(go)) go->SetActive(false);
-}
-
-// First-time analytics: sent once per installation, remembered under the event's own name.
-void SendFirstTimeEvent(const char* name) {
-  if (Engine::PlayerPrefs::HasKey(name)) return;
-  Engine::Analytics::LogEvent(name);
-  Engine::PlayerPrefs::SetString(name, name);
 }
 
 void OpenLink(const char* url) {
@@ -177,14 +170,14 @@ void OpenClosePanels::OpenLearningPanel() {
   if (!Engine::PlayerPrefs::HasKey("Lrng2OpenPanel")) {
     SetShown(getlearningPrisePanel, true);
     Engine::PlayerPrefs::SetString("Lrng2OpenPanel", "Lrng2OpenPanel");
-    SendFirstTimeEvent("Press_Learnig_First_Location");
+    FireBStats::PressLearningBttn();
   }
   OpenPanels(baselearningPanel);
 }
 
 void OpenClosePanels::CloseLearningPanal() {
   ClosePanel(baselearningPanel);
-  SendFirstTimeEvent("Exit_First_Learn");
+  FireBStats::ExitToGameFromLearning();
 }
 
 void OpenClosePanels::CloseLearningBaseBonusPanel() { SetShown(getlearningPrisePanel, false); }

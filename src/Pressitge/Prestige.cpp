@@ -9,7 +9,7 @@
 #include "Atoms/Corefuser.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
-#include "Engine/Services/Analytics.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Engine/UI/Button.h"
 #include "Main_Singlton/Little/AtomCreateNowIMG.h"
 #include "Main_Singlton/LnObj.h"
@@ -159,7 +159,7 @@ void Prestige::RewardBonusQuant() {
   if (!QuantPurchase::TakeQuants(quantCost)) return;
   SetInteractable(rwrdBttn, false);
   Multiply(3.0f);
-  Engine::Analytics::LogEvent("SQ_Neitrino_x3");
+  FireBStats::Prestige_x2();
 }
 
 void Prestige::Multiply(float factor) {

@@ -2,7 +2,7 @@
 
 #include "Atoms/FieldSound.h"
 #include "Card_Generator/TotalCardBonus.h"
-#include "Engine/Services/Analytics.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Main_Singlton/EventMaster.h"
@@ -134,7 +134,7 @@ void ByUransRods::RewardBonusQuant() {
   FieldSound::Play("upparams");
   hub->IncreaseQuants(-oneSlotQuantCost);
   RewardBonus();
-  Engine::Analytics::LogEvent("SQ_Reactor_Open_1_Cells");
+  FireBStats::Reactor_Open_1_Cells();
 }
 
 void ByUransRods::OpenAllReactorSlots() {
@@ -151,7 +151,7 @@ void ByUransRods::OpenAllReactorSlots() {
     hub->IncreaseQuants(-price);
     field->OpenAllReactorSlots();
     OnBttn();
-    Engine::Analytics::LogEvent("SQ_Reactor_Open_ALL_Cells");
+    FireBStats::Reactor_Open_ALL_Cells();
   }
   CloseSlotPanel();
 }

@@ -43,6 +43,7 @@
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/Save.h"
+#include "Main_Singlton/Widgets/RunningLine.h"
 #include "Medals/DataMedals.h"
 #include "Medals/MedalManag.h"
 #include "Medals/SredingerPanel.h"
@@ -85,6 +86,7 @@ void ResetGameStatics() {
   DataBase::ResetStatics();
   GamePlatform::ResetStatics();
   Ads::ResetStatics();
+  RunningLine::ResetStatics();
   UpManagAntimat::ResetStatics();
   // Main field, reactor and collider.
   AtomCreater::ResetStatics();

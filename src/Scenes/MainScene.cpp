@@ -53,6 +53,7 @@
 #include "Scenes/BuildPrestige.h"
 #include "Scenes/BuildReactor.h"
 #include "Scenes/BuildShop.h"
+#include "Scenes/BuildWidgets.h"
 #include "Scenes/BuildSounds.h"
 #include "Scenes/BuildRewards.h"
 #include "Scenes/GameStatics.h"
@@ -319,6 +320,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The encyclopedia, the element cards and the new-element greeting.
   BuildEncyclopedia(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
+
+  // The tip ticker, the end-of-game bar and the auto-merge indicator.
+  BuildWidgets(scene, *hub, out.hudCanvas);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);

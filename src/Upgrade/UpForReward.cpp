@@ -8,7 +8,7 @@
 #include "Atoms/FieldSound.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
-#include "Engine/Services/Analytics.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -149,7 +149,7 @@ bool UpForReward::Buy() {
   const int levels = lvlToUPs;
   if (!QuantPurchase::TakeQuants(price)) return false;
   UpSuperpozicionLVL(levels);
-  Engine::Analytics::LogEvent("SQ_AtomProfit_Reward_" + std::to_string(price));
+  FireBStats::AtomProfit_Reward(UpManagAntimat::upQuaOption, price);
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include "Ads/RewBlocks/CreateTimeBonus.h"
 #include "Ads/RewBlocks/DoubleEnergyProfit.h"
 #include "Engine/Debug.h"
-#include "Engine/Services/Analytics.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/Save.h"
 
@@ -32,5 +32,5 @@ void AllBonusForQuant::UpAllBonuses() {
   Extend(save ? save->createTimeBonus : nullptr, creationExtra, "creation");
   Extend(save ? save->antimaterBonus : nullptr, antimatterExtra, "antimatter");
   AutoMergeBonus::AddCharges(autoMergeCharges);
-  Engine::Analytics::LogEvent("SQ_ALLBonus_60_Min");
+  FireBStats::ALLBonus_60();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Ads/RewBlocks/RewardBlocks.h"
+#include "Main_Singlton/FireBStats.h"
 
 // Antimatter x2: the antimatter per second doubled while it runs, 15 minutes a grant.
 class AntimaterBonus : public RewardBlocks {
@@ -18,7 +19,7 @@ class AntimaterBonus : public RewardBlocks {
   static void ResetStatics() { timeBonus = duration; }
 
  protected:
-  const char* QuantEvent() const override { return "SQ_Anitmater_x2_15Min"; }
+  void QuantEvent() const override { FireBStats::Anitmater_x2_15Min(); }
   int GrantSeconds() const override { return timeBonus; }
 
  private:

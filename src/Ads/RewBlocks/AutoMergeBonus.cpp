@@ -5,7 +5,7 @@
 #include "Ads/Ads.h"
 #include "Ads/QuantPurchase.h"
 #include "Engine/Debug.h"
-#include "Engine/Services/Analytics.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
@@ -35,7 +35,7 @@ void AutoMergeBonus::RewardBonus() { AddCharges(rewardCharges); }
 void AutoMergeBonus::RewardBonusQuant() {
   if (!QuantPurchase::TakeQuants(quantCost)) return;
   RewardBonus();
-  Engine::Analytics::LogEvent("SQ_AutoMegre_250");
+  FireBStats::AutoMegre_250();
 }
 
 void AutoMergeBonus::AutoMerge_Antimater() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Ads/RewBlocks/RewardBlocks.h"
+#include "Main_Singlton/FireBStats.h"
 
 // Creation x5: the creation time divided by 5 while it runs, 5 minutes a grant.
 class CreateTimeBonus : public RewardBlocks {
@@ -18,7 +19,7 @@ class CreateTimeBonus : public RewardBlocks {
   static void ResetStatics() { timeBonus = duration; }
 
  protected:
-  const char* QuantEvent() const override { return "SQ_Create_AtomSpeed_x5_5min"; }
+  void QuantEvent() const override { FireBStats::Create_AtomSpeed_x5_5min(); }
   int GrantSeconds() const override { return timeBonus; }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 #include "Ads/RewBlocks/RewardBlocks.h"
+#include "Main_Singlton/FireBStats.h"
 
 // Energy x2: every atom's profit doubled while it runs, 15 minutes a grant.
 class DoubleEnergyProfit : public RewardBlocks {
@@ -19,6 +20,6 @@ class DoubleEnergyProfit : public RewardBlocks {
   static void ResetStatics() { timeBonus = duration; }
 
  protected:
-  const char* QuantEvent() const override { return "SQ_Energy_x2_15Min"; }
+  void QuantEvent() const override { FireBStats::Energy_x2_15Min(); }
   int GrantSeconds() const override { return timeBonus; }
 };

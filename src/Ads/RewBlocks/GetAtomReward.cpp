@@ -8,7 +8,7 @@
 #include "Atoms/FieldSound.h"
 #include "Atoms/Slot.h"
 #include "Engine/Debug.h"
-#include "Engine/Services/Analytics.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 
@@ -60,5 +60,5 @@ void GetAtomReward::RewardBonusQuant() {
   if (RefuseWhenNoPlace(*this)) return;
   if (!QuantPurchase::TakeQuants(quantCost)) return;
   RewardBonus();
-  Engine::Analytics::LogEvent("SQ_Get_Atom");
+  FireBStats::Get_Atom();
 }

@@ -6,7 +6,6 @@
 #include "Ads/QuantPurchase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
-#include "Engine/Services/Analytics.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -56,7 +55,7 @@ void RewardBlocks::RewardBonus() { Engine::Debug::Log("RewardBlocks: RewardBonus
 void RewardBlocks::ResetBonus() { Engine::Debug::Log("RewardBlocks: ResetBonus of the base"); }
 void RewardBlocks::RecalcBonus() { Engine::Debug::Log("RewardBlocks: RecalcBonus of the base"); }
 void RewardBlocks::StartBlock() { Engine::Debug::Log("RewardBlocks: StartBlock of the base"); }
-const char* RewardBlocks::QuantEvent() const { return ""; }
+void RewardBlocks::QuantEvent() const {}
 int RewardBlocks::GrantSeconds() const { return 0; }
 
 void RewardBlocks::AddTime(int seconds) {
@@ -79,8 +78,7 @@ void RewardBlocks::RunTimer(int allTime) {
 void RewardBlocks::RewardBonusQuant() {
   if (!QuantPurchase::TakeQuants(quaCost)) return;
   RewardBonus();
-  const char* event = QuantEvent();
-  if (event && *event) Engine::Analytics::LogEvent(event);
+  QuantEvent();
 }
 
 void RewardBlocks::AfterCloudLoad(int timeLeftBefore) {

@@ -62,8 +62,8 @@ class RewardBlocks : public Engine::Component, public IGetingRewardBonus {
   void Grant(int seconds, int allTime);
   // Starts the countdown unless it runs.
   void RunTimer(int allTime);
-  // The analytics event of a quant purchase.
-  virtual const char* QuantEvent() const;
+  // Sends the analytics event of a quant purchase.
+  virtual void QuantEvent() const;
   // Seconds of one grant, the countdown's full length.
   virtual int GrantSeconds() const;
 
