@@ -431,8 +431,9 @@ bool LogHasErrors(const std::string& dir, std::string* first) {
 }
 
 TEST(SaveKill, EveryRestartAfterAKillLoadsTheGameNoOlderThanTheSavePeriod) {
-  // A real disk, as the player's: under the test's working folder (the build folder in CI).
-  const std::string base = (std::filesystem::current_path() / "save-kill-test").string();
+  // A real disk, as the player's: beside the game binary (the build folder), wherever the test
+  // is started from.
+  const std::string base = (std::filesystem::path(NUCLEON_BINARY).parent_path() / "save-kill-test").string();
   std::filesystem::create_directories(base);
   const SaveMain seed = SaveTest::LateGameRecord();
   const std::string seedText = seed.ToJson();
