@@ -22,6 +22,7 @@
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/Little/Sorts.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/Widgets/MergeToggle.h"
 #include "Medals/MedalManag.h"
@@ -494,6 +495,7 @@ Engine::Routine Corefuser::IE_AutoMerge() {
     EventMaster::moneySpeed_event.Raise();
     co_await Engine::WaitForSecondsRealtime{WaitAfterMerge(mn->timeToCreate)};
 
+    if (sorts != nullptr) sorts->AutoSortAtoms();
     slot1 = nullptr;
     slot2 = nullptr;
     s = 0;

@@ -158,6 +158,20 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
     panels->menuPanel_IOS = out.settingsIOS.panel;
     out.settings.close->onClick.AddListener(panels, [panels] { panels->CloseMenuPanal(); });
     out.settingsIOS.close->onClick.AddListener(panels, [panels] { panels->CloseMenuPanal_IOS(); });
+
+    // The full reset, behind its warning panel: the settings screen makes way for it.
+    auto resetRow = [&](LanguageBindings::Settings& s, void (OpenClosePanels::*closeMenu)()) {
+      Engine::Text* label = nullptr;
+      Engine::Button* b = kit.Button(s.panel, "ResetGame", {0.0f, -515.0f}, {520.0f, 62.0f}, "button_panel",
+                                     Color{0.55f, 0.22f, 0.25f, 1.0f}, &label, 32);
+      b->onClick.AddListener(panels, [panels, closeMenu] {
+        (panels->*closeMenu)();
+        panels->OpenWarningResetPanel();
+      });
+      return label;
+    };
+    language->resetGameText_MN = resetRow(out.settings, &OpenClosePanels::CloseMenuPanal);
+    language->resetGameText_MN_IOS = resetRow(out.settingsIOS, &OpenClosePanels::CloseMenuPanal_IOS);
   }
 
   // The settings button, at the right end of the header.

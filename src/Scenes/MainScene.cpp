@@ -48,6 +48,7 @@
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildEncyclopedia.h"
+#include "Scenes/BuildHud.h"
 #include "Scenes/BuildMedals.h"
 #include "Scenes/BuildOfflineBonus.h"
 #include "Scenes/BuildPrestige.h"
@@ -308,6 +309,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The shop with its free gifts, and the region lookup.
   BuildShop(scene, *hub, managers, scene.Find("InfoCanvas"));
+
+  // The HUD's panels: the antimatter breakdown, the quant balance, sorting and the full reset.
+  BuildHud(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
 
   // The offline bonus and its panel.
   hub->save->offlineBonus = BuildOfflineBonus(scene, *hub, managers, scene.Find("InfoCanvas"));

@@ -5,6 +5,8 @@
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Settings/PlayerPrefs.h"
+#include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/Little/AntimaterInfoPanelTR.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/TXTForm.h"
@@ -21,6 +23,11 @@ void ShowBoth(Engine::GameObject* a, Engine::GameObject* b, bool on) {
 }  // namespace
 
 void AntimaterInfoPanel::StartBlock() {
+  // The labels follow every language change for the rest of the run.
+  if (translateBlock) {
+    translateBlock->AppointText();
+    EventMaster::changeTranslate_Event.Add(translateBlock, &AntimaterInfoPanelTR::AppointText);
+  }
   if (!Engine::PlayerPrefs::HasKey("displayDatas")) return;
   if (Engine::PlayerPrefs::GetInt("displayDatas") == 1) displayDatas = true;
   ShowBoth(displayDataGO, glowGO, displayDatas);

@@ -27,7 +27,8 @@ class AntimaterInfoPanel : public Engine::Component {
   // The merge data is shown on screen ("displayDatas", 1 or 0).
   bool displayDatas = false;
 
-  // Restores the display switch from "displayDatas" when the key exists.
+  // Writes the labels and keeps them in the current language; restores the display switch
+  // from "displayDatas" when the key exists.
   void StartBlock();
   // Writes every source while the breakdown is shown.
   void AppointValue();
