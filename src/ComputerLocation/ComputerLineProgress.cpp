@@ -422,38 +422,31 @@ void ComputerLineProgress::GetPrestige(int lineNum, int bustNum) {
   limitProgressLvl->assign(kLines, 0);
   openAllLines = false;
 
-  if (ValidLine(lineNum, "GetPrestige")) {
-    const auto i = static_cast<size_t>(lineNum);
-    if (bustNum == 2) {
-      (*cost_Bust)[i] += prestigeNow;
-      CalcCost();
-      Calc_UpLvl_Sum_OneLine(lineNum);
-    } else if (bustNum == 1) {
-      (*speed_Bust)[i] += prestigeNow;
-      CalcSpeed();
-    } else if (bustNum == 0) {
-      (*profit_Bust)[i] += prestigeNow;
-    }
-  }
+  if (ValidLine(lineNum, "GetPrestige")) AddToBoost(lineNum, bustNum, prestigeNow, profit_Bust, speed_Bust, cost_Bust);
   CalcProfit();
   Flops_Speed();
   prestigeNow = db->prestigeValues[static_cast<size_t>(allOpenTechnology + allOpenLine)];
 }
 
-void ComputerLineProgress::Get_GoldTransistor(int lineNum, int bustNum) {
-  if (!ValidLine(lineNum, "Get_GoldTransistor")) return;
+void ComputerLineProgress::AddToBoost(int lineNum, int bustNum, double amount, SaveMain::Shared<double>& profit,
+                                      SaveMain::Shared<double>& speed, SaveMain::Shared<double>& cost) {
   const auto i = static_cast<size_t>(lineNum);
-  const double amount = GoldTranzistorPanel::goldTransistorQua;
   if (bustNum == 2) {
-    (*gold_cost_Bust)[i] += amount;
+    (*cost)[i] += amount;
     CalcCost();
     Calc_UpLvl_Sum_OneLine(lineNum);
   } else if (bustNum == 1) {
-    (*gold_speed_Bust)[i] += amount;
+    (*speed)[i] += amount;
     CalcSpeed();
   } else if (bustNum == 0) {
-    (*gold_profit_Bust)[i] += amount;
+    (*profit)[i] += amount;
   }
+}
+
+void ComputerLineProgress::Get_GoldTransistor(int lineNum, int bustNum) {
+  if (!ValidLine(lineNum, "Get_GoldTransistor")) return;
+  AddToBoost(lineNum, bustNum, GoldTranzistorPanel::goldTransistorQua, gold_profit_Bust, gold_speed_Bust,
+             gold_cost_Bust);
   CalcProfit();
   Flops_Speed();
 }

@@ -145,5 +145,9 @@ class ComputerLineProgress : public Engine::Component {
   // Everything derived from the saved state, in the order the prices depend on each other.
   void RecalcAll();
   int Milestone(size_t line) const;
+  // amount added to one line's profit (0), speed (1) or cost (2) boost, with what that boost
+  // feeds recomputed; another boost number changes nothing.
+  void AddToBoost(int lineNum, int bustNum, double amount, SaveMain::Shared<double>& profit,
+                  SaveMain::Shared<double>& speed, SaveMain::Shared<double>& cost);
   bool ValidLine(int line, const char* operation) const;
 };

@@ -1,5 +1,7 @@
 #include "Language/TextBinding.h"
 
+#include "Engine/Core/GameObject.h"
+
 #include "Engine/UI/Text.h"
 #include "Language/Language.h"
 #include "Main_Singlton/EventMaster.h"
@@ -10,6 +12,11 @@ void TextBinding::Bind(Engine::Text* target, const TranslateData::Text Translate
   source = [entry](const TranslateData& t, int lang) -> const std::string& {
     return (t.*entry)[static_cast<std::size_t>(lang)];
   };
+}
+
+Engine::Text* TextBinding::On(Engine::Text* target, const TranslateData::Text TranslateData::*entry) {
+  target->gameObject()->AddComponent<TextBinding>()->Bind(target, entry);
+  return target;
 }
 
 void TextBinding::Awake() { EventMaster::changeTranslate_Event.Add(this, &TextBinding::Refresh); }

@@ -23,6 +23,8 @@ class TextBinding : public Engine::Component {
 
   // A per-language entry.
   void Bind(Engine::Text* target, const TranslateData::Text TranslateData::*entry);
+  // Gives the label a binding of its own to the entry; returns the label.
+  static Engine::Text* On(Engine::Text* target, const TranslateData::Text TranslateData::*entry);
   // One row of an item-first grid.
   template <std::size_t N>
   void BindRow(Engine::Text* target, const TranslateData::ItemGrid<N> TranslateData::*grid, int row) {

@@ -150,12 +150,12 @@ void MedalManag::UseMedal(MedalsIcon* medal) {
   medalNumChoose = medal;
   OpenClosePanels* ocp = Panels();
   if (medal->num == MedalsIcon::winnerMedal) {
-    if (Built(ocp, &OpenClosePanels::winnerPanel)) ocp->OpenWinnerMedalPanel();
+    if (ocp) ocp->OpenWinnerMedalPanel();
     return;
   }
   if (medal->inWorking) return;
   if (medal->filling && medal->num == kCatchAllMedal) {
-    if (Built(ocp, &OpenClosePanels::miniGameMedalPanel)) ocp->OpenMiniGameMedalPanel();
+    if (ocp) ocp->OpenMiniGameMedalPanel();
     return;
   }
   if (medal->filling && medal->num == kFillSlotsMedal) {
@@ -166,7 +166,8 @@ void MedalManag::UseMedal(MedalsIcon* medal) {
     return;
   }
   // Medals 2 and 3 start from the ability panel; any medal still reloading shows it too.
-  if (Built(ocp, &OpenClosePanels::medalAbylityPanel)) ocp->OpenMedalNoLoadPanel();
+  // A panel missing from the scene opens nothing (the switchboard sees to that).
+  if (ocp) ocp->OpenMedalNoLoadPanel();
 }
 
 void MedalManag::TimerChange() {

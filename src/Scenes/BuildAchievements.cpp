@@ -49,11 +49,6 @@ const Color kDot{0.95f, 0.25f, 0.25f, 1.0f};
 constexpr float kRowHeight = 170.0f;
 constexpr float kListWidth = 940.0f;
 
-Engine::Text* Bound(Engine::Text* label, Entry entry) {
-  label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
-  return label;
-}
-
 template <class Fn>
 void Close(SceneKit& ui, GameObject* window, Vector2 pos, const Engine::Component* owner, Fn fn) {
   ui.Button(window, "Close", pos, {100.0f, 100.0f}, "icon_close")->onClick.AddListener(owner, fn);
@@ -108,15 +103,15 @@ AchBlock* TrackBlock(SceneKit& ui, GameObject* content, const std::string& name,
   ui.Img(block->starGlow, "star_glow", Color{1.0f, 0.85f, 0.4f, 0.6f});
   block->starGlow->SetActive(false);
   block->imageStar = ui.Img(ui.Box(row, "Star", {-400.0f, 0.0f}, {90.0f, 90.0f}), "icon_star", kStarOff);
-  Bound(ui.Label(row, "Title", {-40.0f, 50.0f}, {600.0f, 50.0f}, 36, kInk, TextAnchor::MiddleLeft), title);
+  TextBinding::On(ui.Label(row, "Title", {-40.0f, 50.0f}, {600.0f, 50.0f}, 36, kInk, TextAnchor::MiddleLeft), title);
   if (descript) {
-    Bound(ui.Label(row, "Description", {-40.0f, 8.0f}, {600.0f, 36.0f}, 24, kDim, TextAnchor::MiddleLeft), descript);
+    TextBinding::On(ui.Label(row, "Description", {-40.0f, 8.0f}, {600.0f, 36.0f}, 24, kDim, TextAnchor::MiddleLeft), descript);
   }
   block->progressBar = Bar(ui, row, {-40.0f, -45.0f}, {600.0f, 44.0f});
   block->valueNowTxt = ui.Label(row, "Value", {-40.0f, -45.0f}, {600.0f, 44.0f}, 28);
   Engine::Text* claim = nullptr;
   block->getBonus = ui.Button(row, "Claim", {365.0f, 0.0f}, {180.0f, 110.0f}, "button_panel", kBuy, &claim, 32);
-  Bound(claim, &TranslateData::getSredingerString);
+  TextBinding::On(claim, &TranslateData::getSredingerString);
   block->getBonus->interactable = false;
   return block;
 }
@@ -204,7 +199,7 @@ void BuildRankBlock(SceneKit& ui, GameObject* window, Achivement& ach, AchivePan
 
   Engine::Text* claim = nullptr;
   block->getBonus = ui.Button(rank, "Claim", {365.0f, -95.0f}, {180.0f, 100.0f}, "button_panel", kBuy, &claim, 32);
-  Bound(claim, &TranslateData::getSredingerString);
+  TextBinding::On(claim, &TranslateData::getSredingerString);
   block->getBonus->interactable = false;
   if (ocp) block->getBonus->onClick.AddListener(ocp, [ocp] { ocp->OpenSciensStatusPanel(); });
   ach.sciensStatusBlock = block;
@@ -251,7 +246,7 @@ GameObject* BuildAchivePanel(SceneKit& ui, GameObject* layer, Achivement& ach, O
   GameObject* w = ui.Box(layer, "AchivePanel", {0.0f, 0.0f}, {1000.0f, 1760.0f});
   ui.Img(w, "panel_window", kWindow, true);
   auto* header = w->AddComponent<AchivePanel>();
-  Bound(ui.Label(w, "Title", {0.0f, 810.0f}, {700.0f, 90.0f}, 56, kGold), &TranslateData::achive_ACH);
+  TextBinding::On(ui.Label(w, "Title", {0.0f, 810.0f}, {700.0f, 90.0f}, 56, kGold), &TranslateData::achive_ACH);
   if (ocp) Close(ui, w, {430.0f, 810.0f}, ocp, [ocp] { ocp->CloseAchivePanal(); });
   if (ocp) {
     header->medalBttnGO = ui.Button(w, "OnlineMedals", {-430.0f, 810.0f}, {100.0f, 100.0f}, "icon_medal", kGold)
@@ -333,7 +328,7 @@ GameObject* BuildRankChangePanel(SceneKit& ui, GameObject* layer, Achivement& ac
   p->quant_ValTxt = ui.Label(w, "Quants", {40.0f, -280.0f}, {200.0f, 70.0f}, 48, kAccent, TextAnchor::MiddleLeft);
   Engine::Text* label = nullptr;
   Engine::Button* take = ui.Button(w, "Take", {0.0f, -430.0f}, {480.0f, 120.0f}, "button_panel", kBuy, &label, 40);
-  Bound(label, &TranslateData::getSredingerString);
+  TextBinding::On(label, &TranslateData::getSredingerString);
   take->onClick.AddListener(&ach, [a = &ach] { a->GetAchiveBonus_Scienist(); });
   w->SetActive(false);
   return w;

@@ -37,8 +37,6 @@ const Color kCover{0.0f, 0.0f, 0.0f, 0.6f};
 using Entry = const TranslateData::Text TranslateData::*;
 
 // A label that rewrites itself from the text table on every language switch.
-void Bind(Engine::Text* label, Entry entry) { label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry); }
-
 // One row: picture, name, description, effect, level out of the top, and the buy button with
 // its price over the levels it buys.
 UpAnimaterBlockk* Row(SceneKit& ui, GameObject* panel, const std::string& name, float y, Entry title,
@@ -48,8 +46,8 @@ UpAnimaterBlockk* Row(SceneKit& ui, GameObject* panel, const std::string& name, 
   auto* row = o->AddComponent<UpAnimaterBlockk>();
 
   ui.Img(ui.Box(o, "Icon", {-390.0f, 20.0f}, {110.0f, 110.0f}), iconSprite, kAntimatter);
-  Bind(ui.Label(o, "Name", {-60.0f, 62.0f}, {520.0f, 50.0f}, 38, kInk, TextAnchor::MiddleLeft), title);
-  Bind(ui.Label(o, "Description", {-60.0f, 14.0f}, {520.0f, 44.0f}, 26, kDim, TextAnchor::MiddleLeft), description);
+  TextBinding::On(ui.Label(o, "Name", {-60.0f, 62.0f}, {520.0f, 50.0f}, 38, kInk, TextAnchor::MiddleLeft), title);
+  TextBinding::On(ui.Label(o, "Description", {-60.0f, 14.0f}, {520.0f, 44.0f}, 26, kDim, TextAnchor::MiddleLeft), description);
   row->valueTxt = ui.Label(o, "Value", {-190.0f, -50.0f}, {260.0f, 50.0f}, 38, kAccent, TextAnchor::MiddleLeft);
   row->lvlNowTxt = ui.Label(o, "Level", {20.0f, -50.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleRight);
   ui.Label(o, "Slash", {80.0f, -50.0f}, {20.0f, 50.0f}, 32, kDim, TextAnchor::MiddleCenter, "/");
@@ -72,7 +70,7 @@ void LanguageLabel(Engine::Text* label, Language* language, Engine::Text* Langua
   if (language)
     language->*field = label;
   else
-    Bind(label, entry);
+    TextBinding::On(label, entry);
 }
 
 // The superposition row below the five antimatter rows: name, description, the bonus now and the
@@ -108,7 +106,7 @@ void SuperpositionRow(SceneKit& ui, LnObj& hub, GameObject* panel, float y) {
 
   model->rwrdBtn = ui.Button(o, "Reward", {150.0f, 0.0f}, {180.0f, 170.0f}, "button_reward", kReward);
   GameObject* reward = model->rwrdBtn->gameObject();
-  Bind(ui.Label(reward, "Free", {0.0f, 40.0f}, {170.0f, 50.0f}, 28), &TranslateData::forFree);
+  TextBinding::On(ui.Label(reward, "Free", {0.0f, 40.0f}, {170.0f, 50.0f}, 28), &TranslateData::forFree);
   model->rewardBonusValText1 = ui.Label(reward, "Bonus", {0.0f, -30.0f}, {170.0f, 60.0f}, 34);
 
   model->quantBtn = ui.Button(o, "Quant", {360.0f, 0.0f}, {200.0f, 170.0f}, "button_quant", kBuy);
@@ -128,9 +126,9 @@ void ConfirmationWindow(SceneKit& ui, UpForReward* model, GameObject* panel) {
   ui.Img(cover, "dim_overlay", kCover, true);
   GameObject* window = ui.Box(cover, "Window", {0.0f, 0.0f}, {820.0f, 600.0f});
   ui.Img(window, "popup_window", kWindow, true);
-  Bind(ui.Label(window, "Header", {0.0f, 220.0f}, {640.0f, 80.0f}, 52, kAccent), &TranslateData::warning);
-  Bind(ui.Label(window, "Warning", {0.0f, 120.0f}, {740.0f, 90.0f}, 36), &TranslateData::allQuantSpend);
-  Bind(ui.Label(window, "ProfitCaption", {0.0f, 30.0f}, {740.0f, 60.0f}, 32, kDim),
+  TextBinding::On(ui.Label(window, "Header", {0.0f, 220.0f}, {640.0f, 80.0f}, 52, kAccent), &TranslateData::warning);
+  TextBinding::On(ui.Label(window, "Warning", {0.0f, 120.0f}, {740.0f, 90.0f}, 36), &TranslateData::allQuantSpend);
+  TextBinding::On(ui.Label(window, "ProfitCaption", {0.0f, 30.0f}, {740.0f, 60.0f}, 32, kDim),
        &TranslateData::energyProfitQuantUprg);
   model->attitnionWindowsProfitText = ui.Label(window, "Profit", {0.0f, -50.0f}, {740.0f, 80.0f}, 56, kAccent);
 
@@ -164,7 +162,7 @@ void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas
   if (hub.language)
     hub.language->topText_EUPG = title;
   else
-    Bind(title, &TranslateData::topText_EUPG);
+    TextBinding::On(title, &TranslateData::topText_EUPG);
   Engine::Button* close = ui.Button(panel, "Close", {430.0f, 710.0f}, {100.0f, 100.0f}, "icon_close");
   OnClick(close, ocp, [ocp] { ocp->CloseUPAntimaterPanal(); });
 

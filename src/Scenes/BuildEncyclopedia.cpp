@@ -56,7 +56,7 @@ void Words(Engine::Text* label, Engine::Text* Language::*field, Entry entry, Lan
     lang->*field = label;
     return;
   }
-  label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
+  TextBinding::On(label, entry);
 }
 
 Engine::Button* CloseButton(SceneKit& ui, GameObject* window, Vector2 pos) {

@@ -34,11 +34,6 @@ constexpr Color kDanger{0.75f, 0.22f, 0.22f, 1.0f};
 // The shop's quanta section.
 constexpr int kQuantaSection = 1;
 
-Engine::Text* Bound(Engine::Text* t, const TranslateData::Text TranslateData::*entry) {
-  t->gameObject()->AddComponent<TextBinding>()->Bind(t, entry);
-  return t;
-}
-
 // One row of the breakdown: the label on the left, the value on the right.
 Engine::Text* Row(SceneKit& ui, GameObject* parent, const char* name, float y, Engine::Text** label) {
   GameObject* row = ui.Box(parent, name, {0.0f, y}, {900.0f, 56.0f});
@@ -129,7 +124,7 @@ void BuildResetPanel(SceneKit& ui, LnObj& hub, GameObject* panelLayer) {
   OpenClosePanels* ocp = hub.openClosePanels;
   if (ocp) ocp->reset_Game_WarningPanel = panel;
 
-  Bound(ui.Label(panel, "Title", {0.0f, 370.0f}, {700.0f, 80.0f}, 46, kInk), &TranslateData::resetGameText_MN);
+  TextBinding::On(ui.Label(panel, "Title", {0.0f, 370.0f}, {700.0f, 80.0f}, 46, kInk), &TranslateData::resetGameText_MN);
   Engine::Button* close = ui.Button(panel, "Close", {380.0f, 370.0f}, {90.0f, 90.0f}, "icon_close");
   close->onClick.AddListener(reset, [reset, ocp] {
     reset->CloseBttn();
@@ -139,17 +134,17 @@ void BuildResetPanel(SceneKit& ui, LnObj& hub, GameObject* panelLayer) {
 
   // While the countdown runs the panel says why the button waits; then the warning itself.
   GameObject* wait = ui.Box(panel, "Countdown", {0.0f, 20.0f}, {800.0f, 220.0f});
-  Bound(ui.Label(wait, "Label", {0.0f, 50.0f}, {800.0f, 100.0f}, 32, kDim), &TranslateData::resetGameCooldownText_MN);
+  TextBinding::On(ui.Label(wait, "Label", {0.0f, 50.0f}, {800.0f, 100.0f}, 32, kDim), &TranslateData::resetGameCooldownText_MN);
   reset->timerText = ui.Label(wait, "Timer", {0.0f, -60.0f}, {300.0f, 80.0f}, 56, kAccent);
   GameObject* descript = ui.Box(panel, "Description", {0.0f, 20.0f}, {800.0f, 260.0f});
-  Bound(ui.Label(descript, "Text", {0.0f, 0.0f}, {800.0f, 260.0f}, 32, kInk), &TranslateData::resetGameDescript_MN);
+  TextBinding::On(ui.Label(descript, "Text", {0.0f, 0.0f}, {800.0f, 260.0f}, 32, kInk), &TranslateData::resetGameDescript_MN);
   reset->descriptTextText = descript;
   descript->SetActive(false);
 
   Engine::Text* label = nullptr;
   reset->resetBttn =
       ui.Button(panel, "ResetButton", {0.0f, -330.0f}, {560.0f, 140.0f}, "button_buy", kDanger, &label, 40);
-  Bound(label, &TranslateData::resetGameText_MN);
+  TextBinding::On(label, &TranslateData::resetGameText_MN);
   reset->resetBttn->onClick.AddListener(reset, [reset, ocp] {
     reset->CloseBttn();
     if (ocp) ocp->CloseWarningResetPanel();

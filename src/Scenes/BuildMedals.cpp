@@ -38,7 +38,7 @@ Engine::Button* TextButton(SceneKit& ui, GameObject* parent, const std::string& 
                            Color color, const TranslateData::Text TranslateData::*entry) {
   Engine::Text* label = nullptr;
   Engine::Button* b = ui.Button(parent, name, pos, size, "button_panel", color, &label, 40);
-  label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
+  TextBinding::On(label, entry);
   return b;
 }
 
@@ -139,9 +139,7 @@ GameObject* BuildAbilityPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* 
 // A label that follows the language.
 Engine::Text* BoundLabel(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
                          int fontSize, Color color, const TranslateData::Text TranslateData::*entry) {
-  Engine::Text* label = ui.Label(parent, name, pos, size, fontSize, color);
-  label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry);
-  return label;
+  return TextBinding::On(ui.Label(parent, name, pos, size, fontSize, color), entry);
 }
 
 // One card: its reward face (picture and value), then the shine, the cover, the dimming and

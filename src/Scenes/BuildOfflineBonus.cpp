@@ -87,7 +87,7 @@ OfflineBonus* BuildOfflineBonus(Engine::Scene& scene, LnObj& hub, GameObject* ma
   Engine::Text* collectLabel = nullptr;
   Engine::Button* collect =
       ui.Button(w, "Collect", {0.0f, -570.0f}, {480.0f, 120.0f}, "button_panel", kBuy, &collectLabel, 44);
-  collectLabel->gameObject()->AddComponent<TextBinding>()->Bind(collectLabel, &TranslateData::getSredingerString);
+  TextBinding::On(collectLabel, &TranslateData::getSredingerString);
   collect->onClick.AddListener(bonus, [bonus] { bonus->GetBonus(); });
 
   w->SetActive(false);

@@ -80,7 +80,7 @@ Block Row(SceneKit& ui, GameObject* panel, const std::string& name, float y, Eng
   if (withFree) {
     Engine::Text* label = nullptr;
     b.free = ui.Button(b.row, "Reward", {300.0f, 45.0f}, {260.0f, 84.0f}, "button_reward", kReward, &label, 30);
-    label->gameObject()->AddComponent<TextBinding>()->Bind(label, &TranslateData::forFree);
+    TextBinding::On(label, &TranslateData::forFree);
   }
   b.quant = QuantButton(ui, b.row, "Quant", {300.0f, withFree ? -48.0f : 0.0f}, {260.0f, 84.0f}, price);
   return b;

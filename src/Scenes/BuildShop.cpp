@@ -36,9 +36,6 @@ const Color kMerge{0.55f, 1.0f, 0.75f, 1.0f};
 const Color kGift{0.85f, 0.45f, 0.25f, 1.0f};
 
 
-using Entry = const TranslateData::Text TranslateData::*;
-
-void Bind(Engine::Text* label, Entry entry) { label->gameObject()->AddComponent<TextBinding>()->Bind(label, entry); }
 
 template <class Fn>
 void OnClick(Engine::Button* b, const Engine::Component* owner, Fn fn) {
@@ -62,7 +59,7 @@ void GiftCard(SceneKit& ui, ShopPanel* shop, GameObject* section, const std::str
   Engine::Text* claimLabel = nullptr;
   Engine::Button* claim = ui.Button(card, "Claim", {0.0f, -140.0f}, {340.0f, 180.0f}, "button_buy", kBuy, &claimLabel, 30);
   claimLabel->gameObject()->rect.anchoredPosition = {0.0f, -45.0f};
-  Bind(claimLabel, &TranslateData::forFree);
+  TextBinding::On(claimLabel, &TranslateData::forFree);
   block.bonusTxt = ui.Label(claim->gameObject(), "Amount", {0.0f, 30.0f}, {320.0f, 70.0f}, 52, kInk);
   block.bonus_Go = claim->gameObject();
   if (antimatter)
@@ -84,7 +81,7 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
   ui.Img(panel, "panel_window", kWindow, true);
   auto* shop = panel->AddComponent<ShopPanel>();
 
-  Bind(ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64), &TranslateData::topText_SHP);
+  TextBinding::On(ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64), &TranslateData::topText_SHP);
   OnClick(ui.Button(panel, "Close", {430.0f, 710.0f}, {100.0f, 100.0f}, "icon_close"), shop, [shop] { shop->ClosePanel(); });
 
   // Tabs and their sections.
@@ -116,7 +113,7 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
   GiftCard(ui, shop, gifts, "AutoMergeGift", 230.0f, "icon_atom_merge", kMerge, shop->quants_Bonus, false);
   shop->antimater_Bonus.beacon = Dot(ui, giftsTab, "AntimatterBeacon", {190.0f, 35.0f});
   shop->quants_Bonus.beacon = Dot(ui, giftsTab, "AutoMergeBeacon", {150.0f, 35.0f});
-  Bind(ui.Label(gifts, "Remind", {0.0f, 10.0f}, {900.0f, 70.0f}, 36, kDim), &TranslateData::firstRemind_shopGift_Txt);
+  TextBinding::On(ui.Label(gifts, "Remind", {0.0f, 10.0f}, {900.0f, 70.0f}, 36, kDim), &TranslateData::firstRemind_shopGift_Txt);
 
   shop->shopGiftAnimAM = ui.Box(gifts, "AntimatterClaimed", {-230.0f, 640.0f}, {400.0f, 70.0f});
   shop->amCounterValueText = ui.AddText(shop->shopGiftAnimAM, 52, kAntimatter);
@@ -136,9 +133,9 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
 
   // The quanta section: nothing is sold without a phone store.
   ui.Img(ui.Box(quanta, "Icon", {0.0f, 250.0f}, {200.0f, 200.0f}), "icon_quant", kDim);
-  Bind(ui.Label(quanta, "About", {0.0f, 0.0f}, {880.0f, 240.0f}, 36, kDim), &TranslateData::shopDescr_Lrng2);
+  TextBinding::On(ui.Label(quanta, "About", {0.0f, 0.0f}, {880.0f, 240.0f}, 36, kDim), &TranslateData::shopDescr_Lrng2);
   // Quanta are sold through the phone stores only; this build has none to sell through.
-  Bind(ui.Label(quanta, "Unavailable", {0.0f, -220.0f}, {880.0f, 120.0f}, 46, kAccent), &TranslateData::storeUnavailable_SHP);
+  TextBinding::On(ui.Label(quanta, "Unavailable", {0.0f, -220.0f}, {880.0f, 120.0f}, 46, kAccent), &TranslateData::storeUnavailable_SHP);
   (void)russia;
 
   // The offer after the first claimed gift, last so that Escape closes it before the shop.
@@ -146,8 +143,8 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
   ui.Img(gp, "panel_window", kWindow, true);
   GiftShopPanel& offer = shop->giftShopPanel;
   offer.panel = gp;
-  Bind(ui.Label(gp, "Header", {0.0f, 460.0f}, {700.0f, 90.0f}, 56), &TranslateData::shopGiftCongratulatHeader);
-  Bind(ui.Label(gp, "Received", {0.0f, 370.0f}, {760.0f, 70.0f}, 36, kDim), &TranslateData::shopGiftCongratulat);
+  TextBinding::On(ui.Label(gp, "Header", {0.0f, 460.0f}, {700.0f, 90.0f}, 56), &TranslateData::shopGiftCongratulatHeader);
+  TextBinding::On(ui.Label(gp, "Received", {0.0f, 370.0f}, {760.0f, 70.0f}, 36, kDim), &TranslateData::shopGiftCongratulat);
   offer.antimater_Bonus = ui.Box(gp, "AntimatterTaken", {0.0f, 230.0f}, {600.0f, 140.0f});
   ui.Img(ui.Box(offer.antimater_Bonus, "Icon", {-200.0f, 0.0f}, {110.0f, 110.0f}), "icon_antimatter", kAntimatter);
   offer.antimater_Bonus_Txt = ui.Label(offer.antimater_Bonus, "Amount", {60.0f, 0.0f}, {400.0f, 100.0f}, 60, kInk,
@@ -156,7 +153,7 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
   ui.Img(ui.Box(offer.quant_Bonus, "Icon", {-200.0f, 0.0f}, {110.0f, 110.0f}), "icon_atom_merge", kMerge);
   offer.quant_Bonus_Txt =
       ui.Label(offer.quant_Bonus, "Amount", {60.0f, 0.0f}, {400.0f, 100.0f}, 60, kInk, TextAnchor::MiddleLeft);
-  Bind(ui.Label(gp, "Request", {0.0f, 40.0f}, {780.0f, 140.0f}, 38, kInk), &TranslateData::requestToJoin);
+  TextBinding::On(ui.Label(gp, "Request", {0.0f, 40.0f}, {780.0f, 140.0f}, 38, kInk), &TranslateData::requestToJoin);
 
   offer.joinToUs = ui.Box(gp, "JoinUs", {0.0f, -250.0f}, {800.0f, 360.0f});
   Engine::Text* label = nullptr;
@@ -166,15 +163,15 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
   OnClick(ui.Button(offer.joinToUs, "Community", {200.0f, 0.0f}, {360.0f, 130.0f}, "button_buy", kMax, &label, 38),
           shop, [shop] { shop->PressToJoinUs_Discord(); });
   label->text = "Discord";
-  Bind(ui.Label(offer.joinToUs, "JoinTitle", {0.0f, 120.0f}, {700.0f, 70.0f}, 40, kAccent), &TranslateData::joinTrTxt);
+  TextBinding::On(ui.Label(offer.joinToUs, "JoinTitle", {0.0f, 120.0f}, {700.0f, 70.0f}, 40, kAccent), &TranslateData::joinTrTxt);
 
   offer.rateUs = ui.Box(gp, "RateUs", {0.0f, -250.0f}, {800.0f, 360.0f});
   OnClick(ui.Button(offer.rateUs, "Rate", {-200.0f, 0.0f}, {360.0f, 130.0f}, "button_buy", kBuy, &label, 34), shop,
           [shop] { shop->Press_RateUS(); });
-  Bind(label, &TranslateData::rateTrTxt);
+  TextBinding::On(label, &TranslateData::rateTrTxt);
   OnClick(ui.Button(offer.rateUs, "Feedback", {200.0f, 0.0f}, {360.0f, 130.0f}, "button_buy", kMax, &label, 30), shop,
           [shop] { shop->OpenFeedbackPanel(); });
-  Bind(label, &TranslateData::describleProblem);
+  TextBinding::On(label, &TranslateData::describleProblem);
   offer.rateUs->SetActive(false);
   OnClick(ui.Button(gp, "Close", {370.0f, 490.0f}, {100.0f, 100.0f}, "icon_close"), shop,
           [gp] { gp->SetActive(false); });
@@ -182,8 +179,8 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
 
   GameObject* thanks = ui.Box(panel, "ThanksPanel", {0.0f, 0.0f}, {800.0f, 700.0f});
   ui.Img(thanks, "panel_window", kWindow, true);
-  Bind(ui.Label(thanks, "Header", {0.0f, 220.0f}, {640.0f, 90.0f}, 56), &TranslateData::thankForRewiew);
-  Bind(ui.Label(thanks, "Text", {0.0f, 0.0f}, {700.0f, 260.0f}, 36, kDim), &TranslateData::thankForRewiew_Descript);
+  TextBinding::On(ui.Label(thanks, "Header", {0.0f, 220.0f}, {640.0f, 90.0f}, 56), &TranslateData::thankForRewiew);
+  TextBinding::On(ui.Label(thanks, "Text", {0.0f, 0.0f}, {700.0f, 260.0f}, 36, kDim), &TranslateData::thankForRewiew_Descript);
   OnClick(ui.Button(thanks, "Close", {340.0f, 290.0f}, {100.0f, 100.0f}, "icon_close"), shop,
           [thanks] { thanks->SetActive(false); });
   shop->thanksForRewiew_Panel_G0 = thanks;

@@ -115,8 +115,7 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
   if (main.autoMergeButton) {
     GameObject* button = main.autoMergeButton->gameObject();
     out.autoMergeCaption = kit.Label(button, "Caption", {0.0f, 110.0f}, {260.0f, 44.0f}, 28);
-    out.autoMergeCaption->gameObject()->AddComponent<TextBinding>()->Bind(out.autoMergeCaption,
-                                                                           &TranslateData::manualMerge);
+    TextBinding::On(out.autoMergeCaption, &TranslateData::manualMerge);
   }
 
   // The settings screens are panels of the panel layer (over its darkening backdrop) once the

@@ -149,7 +149,7 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   Engine::Text* rateLabel = nullptr;
   Engine::Button* rate = ui.Button(review, "RateUs", {0.0f, -340.0f}, {520.0f, 110.0f}, "button_upgrade_all", kBuy,
                                    &rateLabel, 44);
-  rateLabel->gameObject()->AddComponent<TextBinding>()->Bind(rateLabel, &TranslateData::rateUs_MN);
+  TextBinding::On(rateLabel, &TranslateData::rateUs_MN);
   OnClick(rate, ocp, [ocp] {
     ocp->LeaveFeedback();
     ocp->CloseGameRwvPanel();
