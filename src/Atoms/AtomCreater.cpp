@@ -19,6 +19,7 @@
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Math-Text-UI/Calc.h"
 #include "Math-Text-UI/TXTForm.h"
+#include "Mini_Game/IndicatorMiniGame.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void AtomCreater::StartBlock() {
   timerForCreateNow = 0.0f;
   CheckFillingSlots();
   if (fillingImage != nullptr) fillingImage->SetFillAmount(0.0f);
+  if (idicatorMiniGame != nullptr) idicatorMiniGame->StartBlock();
 }
 
 void AtomCreater::CostMiniGame() {
@@ -220,11 +222,16 @@ void AtomCreater::TapsCreator() {
       "TapButtonGlowOFF", [this] { TapButtonGlowOFF(); }, 0.1f);
 }
 
-void AtomCreater::FillingMiniGameIndicator() { TapsBonus(bonusForTapQua); }
+void AtomCreater::FillingMiniGameIndicator() {
+  MnPr* mn = Mn();
+  if (idicatorMiniGame != nullptr && mn != nullptr) idicatorMiniGame->FillingImage(mn->tapsAll, bonusForTapQua);
+  TapsBonus(bonusForTapQua);
+}
 
-// The mini game's indicator (its fill and play button) comes with the mini game; until it is in
-// the scene there is nothing to light.
-void AtomCreater::TapsBonus(int t) { (void)t; }
+void AtomCreater::TapsBonus(int t) {
+  MnPr* mn = Mn();
+  if (idicatorMiniGame != nullptr && mn != nullptr && mn->tapsAll >= t) idicatorMiniGame->CheckBttn(mn->tapsAll);
+}
 
 void AtomCreater::TapButtonGlowOFF() {
   if (tapButtonGlow != nullptr) tapButtonGlow->color = Engine::Color{1.0f, 1.0f, 1.0f, 0.0f};

@@ -36,7 +36,9 @@
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Main_Singlton/TransitionToReactor.h"
 #include "Main_Singlton/Save.h"
+#include "Main_Singlton/StartLearning/LearningMngr2.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "Achive/Achivement.h"
 #include "Medals/DataMedals.h"
@@ -154,6 +156,7 @@ void Loader::SecondStage() {
   LnObj& hub = *linkObject;
   Boot(hub.atomCreater);
   Boot(hub.language);
+  Boot(hub.learningManager2);
   if (hub.medalManag && hub.mnPr) hub.medalManag->CheckUPMedals(hub.mnPr->maxAtomsLVL);
   Boot(hub.locationLoader);
   Boot(hub.giftShop);
@@ -180,6 +183,7 @@ void Loader::RestartGame() {
   if (save) save->ResetRecordForNewGame();
 
   if (Corefuser::autoMergeOn && hub.corefuser) hub.corefuser->StartAutoMerging();
+  if (hub.transitionTo) hub.transitionTo->GoToMainScene();
 
   if (mn) mn->scienistStatusNow = MnPr::SceinistStatus::Schoolboy;
   if (hub.achivement) hub.achivement->ResetGame();
@@ -302,9 +306,34 @@ void Loader::LoadGame() {
   if (hub.particleMan) hub.particleMan->CheckAutoCollider();
   if (hub.giftShop) hub.giftShop->ResetGame();
   EventMaster::cyrcleChange_Event.Raise();
+  if (hub.learningManager2) hub.learningManager2->LearningStop();
   if (hub.researchPanel) hub.researchPanel->RestartGame();
   ParticleMan::CaclOneParticleCharge(hub.infoTxt ? hub.infoTxt->oneParticleCharge_ValTxt : nullptr);
 
   if (OnlineEventControler::CheckOnlineStatus_Gun() && hub.onlineControler && hub.onlineControler->server)
     hub.onlineControler->server->StartBlock();
+}
+
+void Loader::CheckAchive() {
+  LnObj* hub = linkObject ? linkObject : LnObj::sin;
+  if (!hub) return;
+  hub->Antimater_Inc(1e12f);
+  hub->Neitrino_Inc(1e21f);
+  hub->IncreaseQuants(11566365);
+  if (MnPr* mn = hub->mnPr) {
+    mn->tapsAll_Achive = 15000000;
+    mn->allAtomsCreated_Achive = 15000000;
+    mn->timeInGame_Achive = 15000000;
+  }
+  hub->Know_Inc(1e20f);
+  if (MnPr* mn = hub->mnPr) {
+    mn->caugthPParticlesAll = 60000;
+    mn->resetGameAll = 60000;
+  }
+  hub->TechnoPoints_Inc(60000);
+  if (CardProgress* cards = hub->cardProgress) {
+    cards->generatrProgress = 1000000;
+    cards->Appoint_GeneratorLvl();
+    cards->totalCreatedCards = 1000000;
+  }
 }

@@ -24,6 +24,8 @@ class Loader : public Engine::Component {
   // Re-applies the record under "SVM" (just put there by a cloud load). A record that cannot be
   // read stops the reload and the running game goes on, saved again as it is.
   void LoadGame();
+  // Developer tool: fills every achievement counter through the same writers as play.
+  void CheckAchive();
 
   static void ResetStatics() { loader = nullptr; }
 

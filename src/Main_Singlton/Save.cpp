@@ -21,6 +21,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Json/JsonFields.h"
 #include "Engine/Settings/PlayerPrefs.h"
+#include "Main_Singlton/CloudPayloadFormatNrbf.h"
 #include "Main_Singlton/Loader.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
@@ -103,7 +104,7 @@ void ResetInPlace(SaveMain::Shared<T>& kept, SaveMain::Shared<T>& fresh) {
 
 }  // namespace
 
-Save::Save() = default;
+Save::Save() : _formater(std::make_unique<CloudPayloadFormatNrbf>()) {}
 Save::~Save() = default;
 
 void Save::Awake() {
@@ -777,22 +778,23 @@ std::optional<SaveCloudGoogle> Save::DeSerializeDatas(const std::vector<std::uin
   return std::nullopt;
 }
 
-void Save::DeserData() {
+bool Save::DeserData() {
   std::optional<SaveCloudGoogle> payload = DeSerializeDatas(biteDatas);
-  if (!payload) return;
+  if (!payload) return false;
   if (payload->SVM.empty()) {
     Engine::Debug::LogWarning("Save: the cloud copy holds no saved game; nothing is loaded");
-    return;
+    return false;
   }
   // A copy that cannot be read is kept aside and the running game stays as it is.
   SaveMain check;
   std::vector<std::string> problems;
   if (!SaveMain::FromJson(payload->SVM, check, &problems)) {
     KeepAside(payload->SVM, problems);
-    return;
+    return false;
   }
   PlayerPrefs::SetString(recordKey, payload->SVM);
   checked_.emplace(payload->SVM, std::move(check));
   payload->LoadDatas();
   if (Loader::loader) Loader::loader->LoadGame();
+  return true;
 }

@@ -57,7 +57,8 @@ class Save : public Engine::Component {
   CreateTimeBonus* createTimeBonus = nullptr;
   // The cloud payload's bytes, last written or received.
   std::vector<std::uint8_t> biteDatas;
-  // Writes and reads the cloud payload's bytes; none installed means no cloud copies.
+  // Writes and reads the cloud payload's bytes: the MS-NRBF form from creation; none means no
+  // cloud copies.
   std::unique_ptr<ICloudPayloadFormat> _formater;
   // Where the time away begins for the offline bonus: the last save's time after a load, the
   // time focus was lost after a focus loss. Empty while neither is known.
@@ -88,9 +89,10 @@ class Save : public Engine::Component {
   void LoadFocus();
 
   // The cloud copy: SerData saves, fills the payload from the store and serialises it into
-  // biteDatas (left empty when that fails); DeserData applies biteDatas just read from the slot.
+  // biteDatas (left empty when that fails); DeserData applies biteDatas just read from the slot
+  // (false when they hold no game that could be applied, and nothing changed).
   void SerData();
-  void DeserData();
+  bool DeserData();
   std::optional<std::vector<std::uint8_t>> SerializeDatas(const SaveCloudGoogle& payload);
   std::optional<SaveCloudGoogle> DeSerializeDatas(const std::vector<std::uint8_t>& bytes);
 

@@ -2,21 +2,20 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Routine.h"
 
-namespace Engine {
-class IGamesService;
-}
+class GPServises;
 
 // Decides when a copy of the game goes to the games service's cloud slot: every 900 s of real
 // time on the games-service platform, and on every pause and quit, each time only once the
-// highest atom level is above 25, and only for a signed-in player.
+// highest atom level is above 25. The copy is made by the games-service bridge, the same steps as
+// the menu's save, so only for a signed-in player.
 class SaveControler : public Engine::Component {
  public:
   static constexpr int minAtom = 25;
   // Seconds of real time between the timer's copies; the first comes that long after start.
   static constexpr float cloudPeriod = 900;
 
-  // The service the copies go to; the installed one (Engine::GamesService) when not set.
-  Engine::IGamesService* gamesService = nullptr;
+  // The bridge that makes the copies (set in the scene).
+  GPServises* gPServises = nullptr;
 
   // A copy when the highest atom level is above minAtom; nothing otherwise.
   void SaveProgress_Cloud();
@@ -27,8 +26,4 @@ class SaveControler : public Engine::Component {
  protected:
   // Off on every platform but the games-service one; there it starts the timer.
   void Start() override;
-
- private:
-  // Stores a copy for a signed-in player; otherwise only tells that nobody is signed in.
-  void SaveDatas();
 };

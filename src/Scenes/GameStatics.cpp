@@ -31,8 +31,12 @@
 #include "Language/Language.h"
 #include "LeaderBoard/LeaderBoardData.h"
 #include "Main_Singlton/DataBase.h"
+#include "Main_Singlton/GPServises.h"
 #include "Main_Singlton/GamePlatform.h"
+#include "Main_Singlton/CheckLockationAccess.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/LocationButton.h"
+#include "Main_Singlton/NewLocationAcces.h"
 #include "Main_Singlton/Loader.h"
 #include "Reactor/MergeRods.h"
 #include "Engine/Net/HttpService.h"
@@ -42,11 +46,14 @@
 #include "Shop/ShopPanel.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Main_Singlton/StartLearning/LearningStartMan.h"
+#include "CamSizeTransf/CameraSize.h"
 #include "Main_Singlton/Save.h"
 #include "Main_Singlton/Widgets/RunningLine.h"
 #include "Medals/DataMedals.h"
 #include "Medals/MedalManag.h"
 #include "Medals/SredingerPanel.h"
+#include "Mini_Game/AMSpawner.h"
 #include "Mini_Game/MiniGameManager.h"
 #include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
@@ -82,12 +89,18 @@ void ResetGameStatics() {
   LnObj::ResetStatics();
   MnPr::ResetStatics();
   OpenClosePanels::ResetStatics();
+  CameraSize::ResetStatics();
+  LearningStartMan::ResetStatics();
   Save::ResetStatics();
+  GPServises::ResetStatics();
   DataBase::ResetStatics();
   GamePlatform::ResetStatics();
   Ads::ResetStatics();
   RunningLine::ResetStatics();
   UpManagAntimat::ResetStatics();
+  LocationButton::ResetStatics();
+  CheckLockationAccess::ResetStatics();
+  NewLocationAcces::ResetStatics();
   // Main field, reactor and collider.
   AtomCreater::ResetStatics();
   Corefuser::ResetStatics();
@@ -97,6 +110,7 @@ void ResetGameStatics() {
   SoundsManager::ResetStatics();
   ParticlesManager::ResetStatics();
   MiniGameManager::ResetStatics();
+  AMSpawner::ResetStatics();
   DataMedals::ResetStatics();
   MedalManag::ResetStatics();
   SredingerPanel::ResetStatics();

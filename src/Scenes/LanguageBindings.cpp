@@ -17,6 +17,7 @@
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Scenes/BuildCloudMenu.h"
 #include "Scenes/BuildSounds.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/SceneKit.h"
@@ -172,6 +173,9 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
     language->resetGameText_MN = resetRow(out.settings, &OpenClosePanels::CloseMenuPanal);
     language->resetGameText_MN_IOS = resetRow(out.settingsIOS, &OpenClosePanels::CloseMenuPanal_IOS);
   }
+
+  // The cloud save and load, on the games-service platform's screen.
+  BuildCloudMenu(scene, *hub, out.settings.panel, out.settings.close);
 
   // The settings button, at the right end of the header.
   if (main.hudCanvas) {

@@ -49,11 +49,14 @@
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
+#include "Scenes/BuildLocations.h"
 #include "Scenes/BuildMedals.h"
+#include "Scenes/BuildMiniGame.h"
 #include "Scenes/BuildOfflineBonus.h"
 #include "Scenes/BuildPrestige.h"
 #include "Scenes/BuildReactor.h"
 #include "Scenes/BuildShop.h"
+#include "Scenes/BuildTutorial.h"
 #include "Scenes/BuildWidgets.h"
 #include "Scenes/BuildSounds.h"
 #include "Scenes/BuildRewards.h"
@@ -307,6 +310,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   // The medal plate on the HUD and the medal panels on the panel layer.
   BuildMedals(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
 
+  // The mini game: its tap indicator by the creation button and its own canvas.
+  BuildMiniGame(scene, *hub, managers, out.hudCanvas);
+
   // The shop with its free gifts, and the region lookup.
   BuildShop(scene, *hub, managers, scene.Find("InfoCanvas"));
 
@@ -328,11 +334,17 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   // The tip ticker, the end-of-game bar and the auto-merge indicator.
   BuildWidgets(scene, *hub, out.hudCanvas);
 
+  // The location switcher with every location's screen and menu, and the unlock check.
+  BuildLocations(scene, out);
+
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);
 
   // Word labels bound to the text table, and the settings screens with the language choice.
   LanguageBindings::Build(scene, out);
+
+  // The tutorial's hints and hands, and the screen fitting.
+  BuildTutorial(scene, out, managers, scene.Find("InfoCanvas"));
 
   // The local save, the focus record and the cloud-save policy.
   BuildSaveWiring(scene, *hub, managers);

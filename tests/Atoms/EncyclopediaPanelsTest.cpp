@@ -9,6 +9,7 @@
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/StartLearning/LearningMngr2.h"
 #include "Math-Text-UI/LargeNum.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "Sciens/Researh/DataBaseResearh.h"
@@ -257,6 +258,8 @@ TEST(NewElementGreeting, AutoMergeWaitsForTheGreeting) {
     EncyclopediaScene s;
     s.Field({20, 20, 3, 3});
     s.mn->maxAtomsLVL = 20;
+    // A game at level 20 has had the tutorial's gift of the fourth element long ago.
+    s.hub->learningManager2->getBonusAutoMerge = true;
     s.mn->autoMerging = 10;
     s.fuser->StartAutoMerging();
     for (int i = 0; i < 40 && !Corefuser::standbyMode; ++i) s.Step(0.05);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Engine/Services/LocalGamesService.h"
+#include "Main_Singlton/GPServises.h"
 #include "Main_Singlton/GamePlatform.h"
 #include "SaveTestSupport.h"
 
@@ -68,9 +69,14 @@ class CloudPolicy : public ::testing::Test {
  protected:
   void SetUp() override { PlayerPrefs::UseMemoryStore(); }
 
-  std::unique_ptr<GameScene> Start(Enums::GamePlatform platform = Enums::GamePlatform::googlePlay) {
-    auto g = std::make_unique<GameScene>(kStart, [platform](MainScene& m) { m.hub->gamePlatform->platform = platform; });
-    g->controler->gamesService = &service;
+  // The copies go through the games-service bridge, which signs in with the service at start.
+  std::unique_ptr<GameScene> Start(Enums::GamePlatform platform = Enums::GamePlatform::googlePlay,
+                                   Engine::IGamesService* with = nullptr) {
+    Engine::IGamesService* chosen = with ? with : &service;
+    auto g = std::make_unique<GameScene>(kStart, [platform, chosen](MainScene& m) {
+      m.hub->gamePlatform->platform = platform;
+      m.hub->saveControler->gPServises->gamesService = chosen;
+    });
     g->save()._formater = std::make_unique<TestPayloadFormat>();
     return g;
   }
@@ -136,8 +142,11 @@ TEST_F(CloudPolicy, OtherPlatformsHaveNoTimerButPauseStillAsks) {
     EXPECT_FALSE(g->controler->enabled());
     g->Ticks(1800);
     EXPECT_EQ(service.commits.size(), 0u);
+    // Pause still asks, but these platforms never sign in, so no copy can be made.
+    LogCapture log;
     g->scene->SendApplicationPause(true);
-    EXPECT_EQ(service.commits.size(), 1u);
+    EXPECT_EQ(log.Count(Engine::Debug::Level::Message, "No Authorization"), 1);
+    EXPECT_EQ(service.commits.size(), 0u);
   }
 }
 
@@ -174,11 +183,11 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 TEST_F(CloudPolicy, TheLocalServiceKeepsTheSlotInAFileOfTheDataFolder) {
   TempDir dir;
   Engine::LocalGamesService local(dir.path + "/cloud");
-  auto g = Start();
-  g->controler->gamesService = &local;
+  auto g = Start(Enums::GamePlatform::googlePlay, &local);
   g->mn().maxAtomsLVL = 50;
 
-  g->scene->SendApplicationPause(true);  // not signed in yet
+  local.SignOut();
+  g->scene->SendApplicationPause(true);  // not signed in
   EXPECT_FALSE(std::filesystem::exists(local.SlotPath("MainDatas")));
 
   local.SignInSilently({});

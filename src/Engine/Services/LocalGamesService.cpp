@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -89,6 +90,73 @@ std::string LocalGamesService::DisplayName() const { return signedIn_ ? "Player"
 std::string LocalGamesService::SlotPath(const std::string& name) const {
   if (!PlainName(name)) return {};
   return folder_ + "/" + name + ".slot";
+}
+
+std::string LocalGamesService::ScorePath(const std::string& leaderboardId) const {
+  if (!PlainName(leaderboardId)) return {};
+  return folder_ + "/" + leaderboardId + ".score";
+}
+
+std::optional<std::int64_t> LocalGamesService::StoredScore(const std::string& path) const {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  char buffer[32];
+  const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
+  std::fclose(f);
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
+  if (ec != std::errc() || end != buffer + n || n == 0) {
+    Debug::LogWarning("Games service: \"" + path + "\" holds no score");
+    return std::nullopt;
+  }
+  return value;
+}
+
+void LocalGamesService::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                                    std::function<void(bool)> done) {
+  bool stored = false;
+  const std::string path = ScorePath(leaderboardId);
+  std::string error;
+  if (!signedIn_) {
+    Debug::LogWarning("Games service: not signed in, score not submitted");
+  } else if (path.empty()) {
+    Debug::LogError("Games service: \"" + leaderboardId + "\" is not a leaderboard id");
+  } else if (const std::optional<std::int64_t> best = StoredScore(path); best && *best >= score) {
+    stored = true;  // a lower score leaves the best one standing
+  } else {
+    const std::string text = std::to_string(score);
+    if (!Paths::CreateDirectories(folder_, 0700, &error) ||
+        !ReplaceFile(folder_, path, std::vector<std::uint8_t>(text.begin(), text.end()), &error)) {
+      Debug::LogError("Games service: score not stored: " + error);
+    } else {
+      stored = true;
+    }
+  }
+  if (done) done(stored);
+}
+
+void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
+  Debug::Log("Games service: the leaderboard \"" + leaderboardId + "\" has no screen on this machine");
+}
+
+void LocalGamesService::LoadScores(const std::string& leaderboardId, LeaderboardStart, int rowCount,
+                                   LeaderboardCollection, LeaderboardTimeSpan,
+                                   std::function<void(LeaderboardScoreData)> done) {
+  if (!done) return;
+  LeaderboardScoreData data;
+  const std::string path = ScorePath(leaderboardId);
+  if (!signedIn_ || path.empty()) {
+    done(data);
+    return;
+  }
+  data.valid = true;
+  if (const std::optional<std::int64_t> best = StoredScore(path)) {
+    // The only player here holds the first place.
+    const LeaderboardScore mine{PlayerId(), *best, 1};
+    data.playerScore = mine;
+    if (rowCount > 0) data.scores.push_back(mine);
+  }
+  done(std::move(data));
 }
 
 void LocalGamesService::CommitSlot(const std::string& name, const std::vector<std::uint8_t>& bytes,

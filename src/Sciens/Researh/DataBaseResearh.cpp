@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "Engine/Core/GameObject.h"
+#include "Collider/DataBaseCollider.h"
 #include "Engine/Settings/PlayerPrefs.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
 
 void DataBaseResearh::StartBlock() {
@@ -49,5 +52,26 @@ bool DataBaseResearh::CheckMaxExzoToReaxtor(int uranRodLvl) {
 }
 
 void DataBaseResearh::OpenCollider() {
-  if (colliderCanvas) colliderCanvas->SetActive(colliderResearchOpen);
+  if (!colliderResearchOpen) {
+    if (colliderCanvas) colliderCanvas->SetActive(false);
+    return;
+  }
+  if (colliderCanvas) colliderCanvas->SetActive(true);
+  LnObj* hub = LnObj::sin;
+  DataBaseCollider* collider = DataBaseCollider::instance;
+  if (!collider && hub) collider = hub->dataBaseCollider;
+  if (!collider) return;
+  // The box generator takes up the level its filling has reached.
+  collider->CalcGeneratorLvl();
+  const std::vector<float>& profits = collider->generator_Profit_Arr;
+  if (collider->generatorLvl <= 0 || profits.empty()) {
+    collider->collider_AntimaterProfit = 0.1f;
+  } else {
+    const int last = static_cast<int>(profits.size()) - 1;
+    collider->collider_AntimaterProfit = profits[static_cast<size_t>(std::min(collider->generatorLvl, last))];
+  }
+  // Before the resource state has its tables (at the research state's start) there is no rate
+  // to recompute yet.
+  if (hub && hub->mnPr && hub->cardBonus && hub->infoTxt && !hub->mnPr->antimaterProfitArray.empty())
+    hub->Antimater_Speed();
 }

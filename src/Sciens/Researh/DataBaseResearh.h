@@ -72,7 +72,8 @@ class DataBaseResearh : public Engine::Component {
   void ResetGame();
   // True (and the cap panel opens) when a rod of that level may not rise.
   bool CheckMaxExzoToReaxtor(int uranRodLvl);
-  // Shows or hides the collider's screen by its flag.
+  // Shows or hides the collider's screen by its flag; an open collider's box generator takes up
+  // its level and rate, and the antimatter speed follows.
   void OpenCollider();
   // Called by the reactor's unlock paths; opening the reactor needs nothing here.
   void OpenReactor() {}

@@ -1,0 +1,340 @@
+#include "Main_Singlton/TransitionToReactor.h"
+
+#include <string>
+
+#include "Atoms/AllSlots.h"
+#include "Atoms/FieldSound.h"
+#include "Card_Generator/DataBaseCardGenerator.h"
+#include "Collider/DataBaseCollider.h"
+#include "Collider/OpenCloseCollider.h"
+#include "Collider/ParticleMan.h"
+#include "ComputerLocation/DataBaseComputer.h"
+#include "Engine/Core/Camera.h"
+#include "Engine/Core/Canvas.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Services/Analytics.h"
+#include "Engine/Settings/PlayerPrefs.h"
+#include "Main_Singlton/DataBase.h"
+#include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/LocationButton.h"
+#include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/NewLocationAcces.h"
+#include "Main_Singlton/OpenClosePanels.h"
+#include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/DataBaseOnlineFirst.h"
+#include "Reactor/ByUransRods.h"
+#include "Reactor/DataBaseReactor.h"
+#include "Reactor/FirstVisitToReactor.h"
+#include "Sciens/DataBaseSciens.h"
+#include "Sciens/Researh/DataBaseResearh.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+
+constexpr int kComputerNum = 0;
+constexpr int kScienceNum = 1;
+
+DataBaseResearh* Research() {
+  if (DataBaseResearh::instance) return DataBaseResearh::instance;
+  return LnObj::sin ? LnObj::sin->dataBaseResearh : nullptr;
+}
+
+OpenClosePanels* Panels() {
+  if (OpenClosePanels::instance) return OpenClosePanels::instance;
+  return LnObj::sin ? LnObj::sin->openClosePanels : nullptr;
+}
+
+bool HasKey(const char* key) { return PlayerPrefs::HasKey(key); }
+void StoreKey(const char* key) { PlayerPrefs::SetString(key, key); }
+
+void Sound(const char* key) { FieldSound::Play(key); }
+
+void NewLocationEvent() { EventMaster::openNewLocation_Event.Raise(); }
+
+// Whether the energy now reaches the price at index; an index outside the table (the menu's
+// number of a location without a price) reads the entered location's own price.
+bool EnergyReaches(int index, int ownIndex) {
+  const auto& prices = DataBase::LocAccess_Cost_En;
+  const int n = static_cast<int>(prices.size());
+  const int i = index >= 0 && index < n ? index : ownIndex;
+  const MnPr* mn = LnObj::sin ? LnObj::sin->mnPr : nullptr;
+  if (!mn) return false;
+  return mn->enegry_scoreNow >= LargeNum(prices[static_cast<size_t>(i)]);
+}
+
+// A refused entry: the warning panel shows what the location needs; nothing else changes.
+void Refuse() {
+  LocationButton::access_ = false;
+  if (OpenClosePanels* ocp = Panels()) ocp->OpenWarningScienePanel();
+}
+
+void SwitchOn(Engine::Camera* cam, Engine::Canvas* canvas) {
+  if (cam) cam->SetEnabled(true);
+  if (canvas) {
+    canvas->SetEnabled(true);
+    canvas->gameObject()->SetActive(true);
+  }
+}
+
+void SwitchOff(Engine::Camera* cam, Engine::Canvas* canvas, bool hideObject) {
+  if (cam) cam->SetEnabled(false);
+  if (canvas) {
+    canvas->SetEnabled(false);
+    if (hideObject) canvas->gameObject()->SetActive(false);
+  }
+}
+
+}  // namespace
+
+void TransitionToReactor::Start() {
+  if (CamMain) CamMain->SetEnabled(true);
+  if (CanvasMain) CanvasMain->SetEnabled(true);
+  SwitchOff(CamReactor, CanvasReactor, false);
+  SwitchOff(CamScientists, CanvasScientists, true);
+  SwitchOff(CamCollider, CanvasCollider, false);
+  SwitchOff(CamCard, CanvasCard, false);
+  SwitchOff(CamOnline1, CanvasOnline1, false);
+  DataBase::mainscene = true;
+  DataBaseReactor::reactorOpen = false;
+  DataBaseSciens::sciensOpen = false;
+  DataBaseCollider::colliderOpen = false;
+  DataBaseCardGenerator::locationOpen = false;
+}
+
+// ---- entering ----------------------------------------------------------------------------------
+
+void TransitionToReactor::OpenComputerLockation() {
+  DataBaseResearh* research = Research();
+  const bool researched = research && research->compLineResearched;
+  if (!researched && !EnergyReaches(NewLocationAcces::locationNum, kComputerNum)) {
+    Refuse();
+    return;
+  }
+  CloseLocation();
+  LocationButton::access_ = true;
+  if (!HasKey("ComputerFirstOpen")) {
+    StoreKey("ComputerFirstOpen");
+    Engine::Analytics::LogEvent("CompLiacktionFirstVisit");
+    if (research) research->compLineResearched = true;
+    NewLocationEvent();
+  }
+  if (DataBaseComputer::instance) DataBaseComputer::instance->computerLockationOpen = true;
+  if (research) research->compLineResearched = true;
+  SwitchOn(CamComputer, CanvasComputer);
+  Sound("button");
+}
+
+void TransitionToReactor::OpenCardLockation() {
+  if (DataBaseResearh* research = Research()) research->cardGeneratorOpen = true;
+  CloseLocation();
+  LocationButton::access_ = true;
+  if (!HasKey("CardFirstOpen")) {
+    StoreKey("CardFirstOpen");
+    Engine::Analytics::LogEvent("CardLokationFirstVisit");
+  }
+  DataBaseCardGenerator::locationOpen = true;
+  SwitchOn(CamCard, CanvasCard);
+  Sound("button");
+}
+
+void TransitionToReactor::OpenScientists() {
+  if (HasKey("SciensFirstOpen")) {
+    CloseLocation();
+    CAlcAtomProfitBeforeCollider();
+    LocationButton::access_ = true;
+    DataBaseSciens::sciensOpen = true;
+    SwitchOn(CamScientists, CanvasScientists);
+    Sound("button");
+    ActivateLegendary();
+    return;
+  }
+  if (!EnergyReaches(NewLocationAcces::locationNum, kScienceNum)) {
+    Refuse();
+    return;
+  }
+  FirstVisitScience();
+  Engine::Analytics::LogEvent("ScienceFirstVisit");
+}
+
+void TransitionToReactor::OpenSceinseForQuants() {
+  if (HasKey("SciensFirstOpen")) return;
+  FirstVisitScience();
+  Engine::Analytics::LogEvent("ScienceFirstVisit");
+  Engine::Analytics::LogEvent("ScienceFirstVisit_Quants");
+}
+
+void TransitionToReactor::FirstVisitScience() {
+  StoreKey("SciensFirstOpen");
+  if (DataBaseResearh* research = Research()) research->scienseResearched = true;
+  LnObj* hub = LnObj::sin;
+  if (hub && hub->allSlots) hub->allSlots->OpenSlotUpLine();
+  DataBaseSciens::sciensOpen = true;
+  bonusNeitrino = 250;
+  bonusQuants = 0;
+  bonusAntimater = 200;
+  if (hub) {
+    hub->Neitrino_Inc(static_cast<float>(bonusNeitrino));
+    hub->IncreaseQuants(bonusQuants);
+    hub->Antimater_Inc(static_cast<float>(bonusAntimater));
+  }
+  if (openNewLocationBonus) openNewLocationBonus->AppointText(bonusNeitrino, bonusQuants, 2, bonusAntimater);
+  if (OpenClosePanels* ocp = Panels()) ocp->OpenFirstVisitPanel();
+  ActivateLegendary();
+}
+
+void TransitionToReactor::OpenReactor() {
+  if (HasKey("reactorFirstOpen")) {
+    CloseLocation();
+    CAlcAtomProfitBeforeCollider();
+    LocationButton::access_ = true;
+    DataBaseReactor::reactorOpen = true;
+    SwitchOn(CamReactor, CanvasReactor);
+    Sound("button");
+    if (byUransRods) byUransRods->ReactorStart();
+    return;
+  }
+  DataBaseResearh* research = Research();
+  if (!research || !research->reactorResearchOpen) {
+    Refuse();
+    return;
+  }
+  CloseLocation();
+  bonusAntimater = 0;
+  bonusNeitrino = 2500;
+  bonusQuants = 3;
+  if (LnObj* hub = LnObj::sin) {
+    hub->Neitrino_Inc(static_cast<float>(bonusNeitrino));
+    hub->IncreaseQuants(bonusQuants);
+  }
+  if (openNewLocationBonus) openNewLocationBonus->AppointText(bonusNeitrino, bonusQuants, 1, bonusAntimater);
+  if (OpenClosePanels* ocp = Panels()) ocp->OpenFirstVisitPanel();
+  StoreKey("reactorFirstOpen");
+  ActivateLegendary();
+  Engine::Analytics::LogEvent("ReactorFirstVisit");
+  NewLocationEvent();
+  CAlcAtomProfitBeforeCollider();
+  LocationButton::access_ = true;
+  DataBaseReactor::reactorOpen = true;
+  SwitchOn(CamReactor, CanvasReactor);
+  if (byUransRods) byUransRods->ReactorStart();
+}
+
+void TransitionToReactor::OpenCollider() {
+  DataBaseResearh* research = Research();
+  if (!research || !research->colliderResearchOpen) {
+    Refuse();
+    return;
+  }
+  CloseLocation();
+  for (Engine::GameObject* go : colliderGO)
+    if (go) go->SetActive(true);
+  LocationButton::access_ = true;
+  if (!HasKey("ColliderFirstOpen")) {
+    StoreKey("ColliderFirstOpen");
+    OpenCloseCollider* help = OpenCloseCollider::instance;
+    if (!help && LnObj::sin) help = LnObj::sin->openCloseCollider;
+    if (help) help->OpenLearningPanel();
+    NewLocationEvent();
+    Engine::Analytics::LogEvent("ColliderResearch");
+  }
+  DataBaseCollider::colliderOpen = true;
+  SwitchOn(CamCollider, CanvasCollider);
+  Sound("button");
+  ActivateLegendary();
+}
+
+void TransitionToReactor::OpenOnlineFisrt() {
+  if (OnlineEventControler::curentEventStatus != "ACTIVE") {
+    if (OpenClosePanels* ocp = Panels()) ocp->Open_BonusOnline_ForProgress_Panel();
+    return;
+  }
+  CloseLocation();
+  if (!HasKey("OnlineFirstLocation")) {
+    StoreKey("OnlineFirstLocation");
+    NewLocationEvent();
+    Engine::Analytics::LogEvent("OnlineFirstLocation");
+  }
+  LocationButton::access_ = true;
+  DataBaseOnlineFirst::locationOpen = true;
+  SwitchOn(CamOnline1, CanvasOnline1);
+  Sound("button");
+}
+
+void TransitionToReactor::GoToMainScene() {
+  CloseLocation();
+  CAlcAtomProfitBeforeCollider();
+  DataBase::mainscene = true;
+  SwitchOn(CamMain, CanvasMain);
+  Sound("button");
+}
+
+// ---- closing -----------------------------------------------------------------------------------
+
+void TransitionToReactor::CloseLocation() {
+  if (DataBaseReactor::reactorOpen) CloseReactor();
+  if (DataBase::mainscene) CloseMainScene();
+  if (DataBaseSciens::sciensOpen) CloseScientists();
+  if (DataBaseCollider::colliderOpen) CloseCollider();
+  if (DataBaseComputer::instance && DataBaseComputer::instance->computerLockationOpen) CloseComputer();
+  if (DataBaseCardGenerator::locationOpen) CloseCard();
+  if (DataBaseOnlineFirst::locationOpen) CloseOnlineFirst();
+}
+
+void TransitionToReactor::CloseMainScene() {
+  DataBase::mainscene = false;
+  SwitchOff(CamMain, CanvasMain, true);
+  Sound("button");
+}
+
+void TransitionToReactor::CloseReactor() {
+  DataBaseReactor::reactorOpen = false;
+  SwitchOff(CamReactor, CanvasReactor, true);
+  Sound("button");
+}
+
+void TransitionToReactor::CloseScientists() {
+  DataBaseSciens::sciensOpen = false;
+  SwitchOff(CamScientists, CanvasScientists, true);
+  Sound("button");
+}
+
+void TransitionToReactor::CloseCollider() {
+  for (Engine::GameObject* go : colliderGO)
+    if (go) go->SetActive(false);
+  DataBaseCollider::colliderOpen = false;
+  leftCollider_ = true;
+  SwitchOff(CamCollider, CanvasCollider, false);
+  Sound("button");
+}
+
+void TransitionToReactor::CloseComputer() {
+  if (DataBaseComputer::instance) DataBaseComputer::instance->computerLockationOpen = false;
+  SwitchOff(CamComputer, CanvasComputer, true);
+  Sound("button");
+}
+
+void TransitionToReactor::CloseCard() {
+  DataBaseCardGenerator::locationOpen = false;
+  SwitchOff(CamCard, CanvasCard, true);
+  Sound("button");
+}
+
+void TransitionToReactor::CloseOnlineFirst() {
+  DataBaseOnlineFirst::locationOpen = false;
+  SwitchOff(CamOnline1, CanvasOnline1, true);
+  Sound("button");
+}
+
+// ---- helpers -----------------------------------------------------------------------------------
+
+void TransitionToReactor::CAlcAtomProfitBeforeCollider() {
+  if (!leftCollider_) return;
+  leftCollider_ = false;
+  if (LnObj* hub = LnObj::sin; hub && hub->particleMan) hub->particleMan->CalcNewAtomProfit();
+}
+
+void TransitionToReactor::ActivateLegendary() {
+  if (legendScientistReactor && !legendScientistReactor->activeSelf()) legendScientistReactor->SetActive(true);
+}
