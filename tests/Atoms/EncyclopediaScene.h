@@ -13,11 +13,8 @@
 #include "Atoms/ProfitBlockAtoms.h"
 #include "Atoms/Slot.h"
 #include "Atoms/SlotForEnzicklopedia.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -30,14 +27,9 @@
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/GameStatics.h"
 #include "Scenes/MainScene.h"
+#include "SceneHarness.h"
 
-struct EncyclopediaScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::unique_ptr<Engine::Scene> scene;
-  MainScene main;
-  LnObj* hub = nullptr;
-  MnPr* mn = nullptr;
-  OpenClosePanels* ocp = nullptr;
+struct EncyclopediaScene : MainSceneHarness {
   Corefuser* fuser = nullptr;
   InfoPanelAtoms* info = nullptr;
   InfoPanelAtoms* greeting = nullptr;
@@ -47,33 +39,16 @@ struct EncyclopediaScene {
     RegisterGameStatics();
     Engine::PlayerPrefs::UseMemoryStore();
     Engine::Random::InitState(3107);
-    scene = std::make_unique<Engine::Scene>(clock);
-    main = MainScene::Build(*scene);
-    hub = main.hub;
-    mn = hub->mnPr;
-    ocp = hub->openClosePanels;
+    BuildMain();
     fuser = hub->corefuser;
     // Until the main scene builds the encyclopedia itself.
     if (!hub->infoPanelAtoms) BuildEncyclopedia(*scene, *hub, main.hudCanvas, scene->Find("InfoCanvas"));
     info = hub->infoPanelAtoms;
     greeting = fuser->newInfoPanelAtoms;
     encyclopedia = ocp->encyclopediaPanel->GetComponent<EnzicklopediaSlots>();
-    scene->Begin();
-    scene->Frame();
+    Begin();
     Language::langv = 1;  // English
     CloseEveryPanel();
-  }
-  ~EncyclopediaScene() {
-    scene.reset();
-    ResetGameStatics();
-    Engine::Time::Reset();
-  }
-  EncyclopediaScene(const EncyclopediaScene&) = delete;
-  EncyclopediaScene& operator=(const EncyclopediaScene&) = delete;
-
-  void Step(double seconds) {
-    clock->Advance(seconds);
-    scene->Frame();
   }
   // Frames of 50 ms: game time moves at most a third of a second per frame.
   void Run(double seconds) {

@@ -10,10 +10,7 @@
 #include "Audio_Particles/ParticlesManager.h"
 #include "Audio_Particles/SoundBttn.h"
 #include "Audio_Particles/SoundsManager.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Media/AudioEvents.h"
 #include "Engine/Media/AudioMixer.h"
 #include "Engine/Media/AudioSource.h"
@@ -28,10 +25,9 @@
 #include "Scenes/GameStatics.h"
 #include "Scenes/LanguageBindings.h"
 #include "Scenes/MainScene.h"
+#include "SceneHarness.h"
 
-struct SoundScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::unique_ptr<Engine::Scene> scene;
+struct SoundScene : SceneHarness {
   LnObj* hub = nullptr;
   Language* lang = nullptr;
   OpenClosePanels* panels = nullptr;
@@ -42,9 +38,14 @@ struct SoundScene {
 
   // freshStore false keeps the settings store of the scene before (a restart of the game).
   explicit SoundScene(bool freshStore = true) {
+    resetOwnStatics = [] {
+      SoundsManager::ResetStatics();
+      ParticlesManager::ResetStatics();
+      DataBaseReactor::reactorOpen = false;
+    };
     RegisterGameStatics();
     if (freshStore) Engine::PlayerPrefs::UseMemoryStore();
-    scene = std::make_unique<Engine::Scene>(clock);
+    NewScene();
     managers = scene->CreateObject("Managers");
     hub = scene->CreateObject("LnObj", managers)->AddComponent<LnObj>();
     lang = scene->CreateObject("Language", managers)->AddComponent<Language>();
@@ -70,27 +71,12 @@ struct SoundScene {
     Engine::PlayerPrefs::SetInt("Lang", 1);
   }
 
-  ~SoundScene() {
-    scene.reset();
-    ResetGameStatics();
-    SoundsManager::ResetStatics();
-    ParticlesManager::ResetStatics();
-    DataBaseReactor::reactorOpen = false;
-    Engine::Time::Reset();
-  }
-
   // Creation callbacks, then the starts on the first frame; the queue starts empty after.
   void Begin() {
-    scene->Begin();
-    scene->Frame();
+    SceneHarness::Begin();
     lang->StartBlock();
     Engine::AudioEvents::Clear();
   }
-  void Step(double seconds) {
-    clock->Advance(seconds);
-    scene->Frame();
-  }
-
   SoundsManager& manager() const { return *sound.manager; }
   Engine::Toggle* Toggle(bool ios, bool music) const {
     SoundBttn* b = ios ? (music ? manager().musikBttn_IOS : manager().soundBttn_IOS)

@@ -13,10 +13,7 @@
 #include "Collider/ParticleMan.h"
 #include "Collider/Trap.h"
 #include "ComputerLocation/ComputerLineProgress.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/InfoTexts.h"
@@ -27,11 +24,10 @@
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AI_BonusLine.h"
 #include "Sciens/LegendaryScientist.h"
+#include "SceneHarness.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 
-struct ColliderScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::unique_ptr<Engine::Scene> scene;
+struct ColliderScene : SceneHarness {
   LnObj* hub = nullptr;
   MnPr* mn = nullptr;
   InfoTexts* info = nullptr;
@@ -60,11 +56,12 @@ struct ColliderScene {
   }
 
   explicit ColliderScene(bool withSave = false) {
+    resetOwnStatics = &ResetColliderStatics;
     RegisterGameStatics();
     ResetColliderStatics();
     Engine::PlayerPrefs::UseMemoryStore();
     if (withSave) Engine::PlayerPrefs::SetString("SVM", "{}");
-    scene = std::make_unique<Engine::Scene>(clock);
+    NewScene();
     Engine::GameObject* managers = scene->CreateObject("Managers");
     hub = Make<LnObj>("LnObj", managers);
     mn = Make<MnPr>("MnPr", managers);
@@ -108,26 +105,10 @@ struct ColliderScene {
     research->StartBlock();
   }
 
-  ~ColliderScene() {
-    scene.reset();
-    ResetGameStatics();
-    ResetColliderStatics();
-    Engine::Time::Reset();
-  }
-
   DataBaseCollider& collider() const { return *w.dataBaseCollider; }
   ParticleMan& pm() const { return *w.particleMan; }
   Trap& trap(int i) const { return *w.traps[static_cast<size_t>(i)]; }
 
-  // Creation callbacks, then the first frame with the start callbacks.
-  void Begin() {
-    scene->Begin();
-    scene->Frame();
-  }
-  void Step(double seconds) {
-    clock->Advance(seconds);
-    scene->Frame();
-  }
   // The collider's screen on: its objects get their start callbacks on the next frame.
   void ShowCollider() {
     w.root->SetActive(true);

@@ -14,7 +14,6 @@
 #include "ComputerLocation/Reward/RewardBlockCompLine.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
 #include "Engine/Media/AudioEvents.h"
@@ -28,6 +27,7 @@
 #include "Scenes/MainScene.h"
 #include "Scenes/SaveWiring.h"
 #include "Sciens/Researh/DataBaseResearh.h"
+#include "SceneHarness.h"
 
 namespace DataCentreTest {
 
@@ -44,9 +44,7 @@ inline int Plays(const std::string& key) {
 
 // The hub with the data centre, its tables, the research, the module bonuses, the HUD texts, the
 // save record and the sounds; the data centre researched and started on a new record.
-struct SmallScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::unique_ptr<Engine::Scene> scene;
+struct SmallScene : SceneHarness {
   LnObj* hub = nullptr;
   ComputerLineProgress* comp = nullptr;
   DataBaseComputer* db = nullptr;
@@ -61,9 +59,10 @@ struct SmallScene {
 
   // edit sees the record before the data centre starts on it.
   explicit SmallScene(const std::function<void(SaveMain&)>& edit = {}) {
+    resetOwnStatics = &RewardBlockCompLine::ResetStatics;
     RegisterGameStatics();
     Engine::PlayerPrefs::UseMemoryStore();
-    scene = std::make_unique<Engine::Scene>(clock);
+    NewScene();
     hub = Make<LnObj>("Hub");
     auto* info = Make<InfoTexts>("InfoTexts");
     info->technoRes = Make<Engine::Text>("technoRes");
@@ -75,8 +74,7 @@ struct SmallScene {
     cards = hub->cardBonus = Make<TotalCardBonus>("TotalCardBonus");
     save = hub->save = Make<Save>("Save");
     Make<FieldSound>("Sounds");
-    scene->Begin();
-    scene->Frame();
+    Begin();
 
     hub->StartBlock();
     db->StartBlock();
@@ -86,23 +84,12 @@ struct SmallScene {
     comp->StartBlock();
     Engine::AudioEvents::Clear();
   }
-  ~SmallScene() {
-    scene.reset();
-    ResetGameStatics();
-    RewardBlockCompLine::ResetStatics();
-    Engine::Time::Reset();
-  }
-  SmallScene(const SmallScene&) = delete;
-  SmallScene& operator=(const SmallScene&) = delete;
 
   SaveMain& record() const { return save->SVM; }
 
   // n frames of one fixed step each.
   void FixedSteps(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock->Advance(0.02);
-      scene->Frame();
-    }
+    for (int i = 0; i < n; ++i) SceneHarness::Step(0.02);
   }
 };
 
@@ -138,30 +125,20 @@ inline SaveMain DataCentreRecord() {
 inline void Store(const SaveMain& r) { Engine::PlayerPrefs::SetString("SVM", r.ToJson()); }
 
 // The main scene with the save wiring, over whatever settings store is current.
-struct GameScene {
-  std::shared_ptr<Engine::ManualClock> clock;
-  std::unique_ptr<Engine::Scene> scene;
+struct GameScene : SceneHarness {
   MainScene main;
 
   // beforeBegin sees the built scene before any of its callbacks has run.
-  explicit GameScene(const std::function<void(MainScene&)>& beforeBegin = {})
-      : clock(std::make_shared<Engine::ManualClock>(Engine::DateTime{2024, 6, 1, 10, 0, 0, 0})) {
+  explicit GameScene(const std::function<void(MainScene&)>& beforeBegin = {}) {
+    clock = std::make_shared<Engine::ManualClock>(Engine::DateTime{2024, 6, 1, 10, 0, 0, 0});
+    resetOwnStatics = &RewardBlockCompLine::ResetStatics;
     RegisterGameStatics();
-    scene = std::make_unique<Engine::Scene>(clock);
+    NewScene();
     main = MainScene::Build(*scene);
     BuildSaveWiring(*scene, *main.hub, scene->Find("Managers"));
     if (beforeBegin) beforeBegin(main);
-    scene->Begin();
-    scene->Frame();
+    Begin();
   }
-  ~GameScene() {
-    scene.reset();
-    ResetGameStatics();
-    RewardBlockCompLine::ResetStatics();
-    Engine::Time::Reset();
-  }
-  GameScene(const GameScene&) = delete;
-  GameScene& operator=(const GameScene&) = delete;
 
   LnObj& hub() const { return *main.hub; }
   ComputerLineProgress& comp() const { return *main.hub->computerLinePr; }

@@ -12,10 +12,7 @@
 #include "Collider/DataBaseCollider.h"
 #include "ComputerLocation/AllLines.h"
 #include "ComputerLocation/ComputerLineProgress.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/InfoTexts.h"
@@ -31,6 +28,7 @@
 #include "Upgrade/UpForReward.h"
 #include "Upgrade/UpgForAntimater.h"
 #include "Upgrade/UpgradeMoney.h"
+#include "SceneHarness.h"
 
 // Counts local saves instead of writing the record.
 class CountingSave : public Save {
@@ -39,9 +37,7 @@ class CountingSave : public Save {
   void SaveMn() override { ++saves; }
 };
 
-struct HubScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::unique_ptr<Engine::Scene> scene;
+struct HubScene : SceneHarness {
   LnObj* hub = nullptr;
   MnPr* mn = nullptr;
   Achivement* ach = nullptr;
@@ -74,7 +70,7 @@ struct HubScene {
     RegisterGameStatics();
     Engine::PlayerPrefs::UseMemoryStore();
     if (withSave) Engine::PlayerPrefs::SetString("SVM", "{}");
-    scene = std::make_unique<Engine::Scene>(clock);
+    NewScene();
     hub = Make<LnObj>("Hub");
     mn = Make<MnPr>("MnPr");
     mnObject = mn->gameObject();
@@ -127,27 +123,6 @@ struct HubScene {
     upAnti->StartBlock();
     upReward->StartBlock();
     research->StartBlock();
-  }
-
-  ~HubScene() {
-    scene.reset();
-    ResetGameStatics();
-    Engine::Time::Reset();
-  }
-
-  // Builds the scene's callbacks (Awake, then Start on the first frame).
-  void Begin() {
-    scene->Begin();
-    scene->Frame();
-  }
-  // Moves the clock on and runs one frame.
-  void Step(double seconds) {
-    clock->Advance(seconds);
-    scene->Frame();
-  }
-  // n whole ticks of the one-second loop.
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) Step(1.0);
   }
 
   Engine::GameObject* Panel(const std::string& name) { return scene->CreateObject(name); }

@@ -10,10 +10,7 @@
 #include "Atoms/AllSlots.h"
 #include "Atoms/Atom.h"
 #include "Atoms/Corefuser.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -33,17 +30,13 @@
 #include "Shop/GiftShops.h"
 #include "Shop/LocationLoader.h"
 #include "Shop/ShopPanel.h"
+#include "SceneHarness.h"
 
 namespace {
 
 using Engine::GameObject;
 
-struct HudScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::unique_ptr<Engine::Scene> scene;
-  MainScene main;
-  LnObj* hub = nullptr;
-  OpenClosePanels* ocp = nullptr;
+struct HudScene : MainSceneHarness {
   GameObject* resetPanel = nullptr;
   ResetGameInfoPanel* reset = nullptr;
 
@@ -53,21 +46,12 @@ struct HudScene {
     RegisterGameStatics();
     Engine::PlayerPrefs::UseMemoryStore();
     setup();
-    scene = std::make_unique<Engine::Scene>(clock);
-    main = MainScene::Build(*scene);
-    hub = main.hub;
-    ocp = hub->openClosePanels;
+    BuildMain();
     resetPanel = ocp->reset_Game_WarningPanel;
     reset = resetPanel ? resetPanel->GetComponent<ResetGameInfoPanel>() : nullptr;
     scene->Frame();
   }
   HudScene() : HudScene([] {}) {}
-
-  ~HudScene() {
-    scene.reset();
-    ResetGameStatics();
-    Engine::Time::Reset();
-  }
 
   GameObject* Hud(const std::string& path) const { return main.hudCanvas->Find(path); }
   std::vector<Atom*>& Atoms() const { return hub->allSlots->atoms; }

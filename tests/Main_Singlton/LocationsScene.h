@@ -9,13 +9,9 @@
 #include "Collider/DataBaseCollider.h"
 #include "Engine/Core/Camera.h"
 #include "Engine/Core/Canvas.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Media/AudioEvents.h"
-#include "Engine/Services/Analytics.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -30,6 +26,7 @@
 #include "Reactor/FirstVisitToReactor.h"
 #include "Scenes/GameStatics.h"
 #include "Scenes/MainScene.h"
+#include "SceneHarness.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 
 // Counts the raises of an event without arguments.
@@ -38,14 +35,7 @@ struct RaiseCounter {
   void Count() { ++raised; }
 };
 
-struct LocationsScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::shared_ptr<Engine::MemoryAnalytics> analytics = std::make_shared<Engine::MemoryAnalytics>();
-  std::unique_ptr<Engine::Scene> scene;
-  MainScene main;
-  LnObj* hub = nullptr;
-  MnPr* mn = nullptr;
-  OpenClosePanels* ocp = nullptr;
+struct LocationsScene : MainSceneHarness {
   TransitionToReactor* tr = nullptr;
   DataBaseResearh* research = nullptr;
   NewLocationAcces* access = nullptr;
@@ -58,12 +48,8 @@ struct LocationsScene {
     Engine::PlayerPrefs::UseMemoryStore();
     Engine::PlayerPrefs::SetInt("Lang", 1);
     Engine::Random::InitState(2140);
-    Engine::Analytics::SetService(analytics);
-    scene = std::make_unique<Engine::Scene>(clock);
-    main = MainScene::Build(*scene);
-    hub = main.hub;
-    mn = hub->mnPr;
-    ocp = hub->openClosePanels;
+    RecordAnalytics();
+    BuildMain();
     tr = hub->transitionTo;
     research = hub->dataBaseResearh;
     access = ocp->warningSciensePanel->GetComponent<NewLocationAcces>();
@@ -75,28 +61,12 @@ struct LocationsScene {
       (*p)->SetActive(false);
     }
     if (beforeBegin) beforeBegin(*this);
-    scene->Begin();
-    scene->Frame();
+    Begin();
     EventMaster::openNewLocation_Event.Add(&newLocation, &RaiseCounter::Count);
     Drain();
   }
   ~LocationsScene() {
     EventMaster::openNewLocation_Event.Remove(&newLocation, &RaiseCounter::Count);
-    scene.reset();
-    ResetGameStatics();
-    Engine::Time::Reset();
-    Engine::Analytics::SetService(std::make_shared<Engine::MemoryAnalytics>());
-  }
-  LocationsScene(const LocationsScene&) = delete;
-  LocationsScene& operator=(const LocationsScene&) = delete;
-
-  void Step(double seconds) {
-    clock->Advance(seconds);
-    scene->Frame();
-  }
-  // n whole ticks of the one-second loop.
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) Step(1.0);
   }
 
   void Energy(double value) { mn->enegry_scoreNow = LargeNum(value); }
@@ -128,13 +98,6 @@ struct LocationsScene {
     for (const Engine::AudioCommand& c : Engine::AudioEvents::Drain())
       if (c.kind == Engine::AudioCommand::Kind::Play) keys.push_back(c.key);
     return keys;
-  }
-
-  int Events(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : analytics->events)
-      if (e.name == name) ++n;
-    return n;
   }
 
   static std::string TextOf(const Engine::GameObject* o) {

@@ -10,13 +10,9 @@
 #include "Ads/Ads.h"
 #include "Atoms/AtomCreater.h"
 #include "Card_Generator/TotalCardBonus.h"
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Services/Analytics.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
@@ -37,16 +33,10 @@
 #include "Mini_Game/MiniGameManager.h"
 #include "Scenes/GameStatics.h"
 #include "Scenes/MainScene.h"
+#include "SceneHarness.h"
 
-struct MiniGameScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::shared_ptr<Engine::MemoryAnalytics> analytics = std::make_shared<Engine::MemoryAnalytics>();
-  std::unique_ptr<Engine::Scene> scene;
+struct MiniGameScene : MainSceneHarness {
   std::unique_ptr<Engine::EventSystem> events;
-  MainScene main;
-  LnObj* hub = nullptr;
-  MnPr* mn = nullptr;
-  OpenClosePanels* ocp = nullptr;
   AtomCreater* creater = nullptr;
   MiniGameManager* game = nullptr;
   IndicatorMiniGame* indicator = nullptr;
@@ -55,16 +45,13 @@ struct MiniGameScene {
   Engine::GameObject* shop = nullptr;
 
   MiniGameScene() {
+    clearRandomQueue = true;
     RegisterGameStatics();
     Engine::PlayerPrefs::UseMemoryStore();
     Engine::Random::InitState(3147);
-    Engine::Analytics::SetService(analytics);
+    RecordAnalytics();
     Engine::Screen::SetResolution(1080, 1920);
-    scene = std::make_unique<Engine::Scene>(clock);
-    main = MainScene::Build(*scene);
-    hub = main.hub;
-    mn = hub->mnPr;
-    ocp = hub->openClosePanels;
+    BuildMain();
     creater = hub->atomCreater;
     // A stand-in for the shop screen where the scene has none, so opening it can be seen.
     if (!ocp->shopPanel) {
@@ -72,8 +59,7 @@ struct MiniGameScene {
       ocp->shopPanel->SetActive(false);
     }
     shop = ocp->shopPanel;
-    scene->Begin();
-    scene->Frame();
+    Begin();
     game = MiniGameManager::sin;
     indicator = game->idicatorMiniGame;
     result = game->bonusBlockMiniGame;
@@ -82,21 +68,9 @@ struct MiniGameScene {
     // A round worth 100 antimatter a particle.
     mn->antimatterSpeed = 5.0f;
   }
-  ~MiniGameScene() {
-    events.reset();
-    scene.reset();
-    ResetGameStatics();
-    Engine::Time::Reset();
-    Engine::Random::ClearQueue();
-    Engine::Analytics::SetService(std::make_shared<Engine::MemoryAnalytics>());
-  }
-  MiniGameScene(const MiniGameScene&) = delete;
-  MiniGameScene& operator=(const MiniGameScene&) = delete;
+  // The pointer input goes before the scene it points into.
+  ~MiniGameScene() { events.reset(); }
 
-  void Step(double seconds) {
-    clock->Advance(seconds);
-    scene->Frame();
-  }
   // Real time in frames of 0.02 s (one fixed step each).
   void Run(double seconds) {
     for (long i = 0, n = std::lround(seconds / 0.02); i < n; ++i) Step(0.02);
@@ -147,10 +121,4 @@ struct MiniGameScene {
 
   bool Shown(const Engine::GameObject* o) const { return o && o->activeInHierarchy(); }
   bool ResultShown() const { return Shown(result->gameObject()); }
-  int Events(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : analytics->events)
-      if (e.name == name) ++n;
-    return n;
-  }
 };

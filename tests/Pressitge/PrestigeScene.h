@@ -5,12 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Services/Analytics.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -24,15 +20,9 @@
 #include "Scenes/BuildPrestige.h"
 #include "Scenes/GameStatics.h"
 #include "Scenes/MainScene.h"
+#include "SceneHarness.h"
 
-struct PrestigeScene {
-  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::shared_ptr<Engine::MemoryAnalytics> analytics = std::make_shared<Engine::MemoryAnalytics>();
-  std::unique_ptr<Engine::Scene> scene;
-  MainScene main;
-  LnObj* hub = nullptr;
-  MnPr* mn = nullptr;
-  OpenClosePanels* ocp = nullptr;
+struct PrestigeScene : MainSceneHarness {
   Prestige* prestige = nullptr;
   PrestigePanel* panel = nullptr;
   NeitrinoBttn* counter = nullptr;
@@ -43,12 +33,8 @@ struct PrestigeScene {
     RegisterGameStatics();
     Engine::PlayerPrefs::UseMemoryStore();
     Engine::Random::InitState(1105);
-    Engine::Analytics::SetService(analytics);
-    scene = std::make_unique<Engine::Scene>(clock);
-    main = MainScene::Build(*scene);
-    hub = main.hub;
-    mn = hub->mnPr;
-    ocp = hub->openClosePanels;
+    RecordAnalytics();
+    BuildMain();
     // Until the main scene builds the prestige itself.
     if (!hub->prestige) BuildPrestige(*scene, *hub, main.hudCanvas, scene->Find("InfoCanvas"));
     prestige = hub->prestige;
@@ -61,33 +47,13 @@ struct PrestigeScene {
     }
     shop = ocp->shopPanel;
     if (beforeBegin) beforeBegin(*this);
-    scene->Begin();
-    scene->Frame();
+    Begin();
   }
-  ~PrestigeScene() {
-    scene.reset();
-    ResetGameStatics();
-    Engine::Time::Reset();
-    Engine::Analytics::SetService(std::make_shared<Engine::MemoryAnalytics>());
-  }
-  PrestigeScene(const PrestigeScene&) = delete;
-  PrestigeScene& operator=(const PrestigeScene&) = delete;
 
-  void Step(double seconds) {
-    clock->Advance(seconds);
-    scene->Frame();
-  }
   // Frames of 3 s up to the loop's tenth pass, 27 s after start, when the counter runs out.
   void Awaken() {
     for (int i = 0; i < 9; ++i) Step(Prestige::calcPeriod);
   }
   void OpenPanel() { ocp->OpenPrestigePanel(); }
   bool PanelShown() const { return ocp->prestigePanel && ocp->prestigePanel->activeSelf(); }
-
-  int Events(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : analytics->events)
-      if (e.name == name) ++n;
-    return n;
-  }
 };
