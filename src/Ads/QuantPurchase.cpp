@@ -6,7 +6,7 @@
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
 
-bool QuantPurchase::TakeQuants(int price) {
+bool QuantPurchase::Affordable(int price) {
   LnObj* hub = LnObj::sin;
   if (!hub || !hub->mnPr) {
     Engine::Debug::LogError("QuantPurchase: no resource state, nothing bought");
@@ -18,7 +18,12 @@ bool QuantPurchase::TakeQuants(int price) {
     if (panels) panels->OpenShopPanel();
     return false;
   }
+  return true;
+}
+
+bool QuantPurchase::TakeQuants(int price) {
+  if (!Affordable(price)) return false;
   FieldSound::Play("upparams");
-  hub->IncreaseQuants(-price);
+  LnObj::sin->IncreaseQuants(-price);
   return true;
 }

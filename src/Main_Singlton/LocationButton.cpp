@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Atoms/FieldSound.h"
-#include "Audio_Particles/SoundsManager.h"
+#include "Ads/QuantPurchase.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/EnergoCard.h"
 #include "Card_Generator/GenerationPogressPanel.h"
@@ -44,14 +44,6 @@ void PlayClip(Engine::Animation* anim, const char* clip) {
 OpenClosePanels* Panels() {
   if (OpenClosePanels::instance) return OpenClosePanels::instance;
   return LnObj::sin ? LnObj::sin->openClosePanels : nullptr;
-}
-
-void PlayUpparams() {
-  if (SoundsManager::instance) {
-    SoundsManager::instance->CheckMusicStatus("upparams");
-  } else {
-    FieldSound::Play("upparams");
-  }
 }
 
 }  // namespace
@@ -132,15 +124,7 @@ void LocationButton::ToScientistForQuants() {
   const int num = NewLocationAcces::locationNum;
   // This entry is the lab's own: a number of another kind pays the lab's price.
   const int price = prices[static_cast<size_t>(num >= 0 && num < n ? num : 1)];
-  LnObj* hub = lnObj ? lnObj : LnObj::sin;
-  if (!hub || !hub->mnPr) return;
-  if (hub->mnPr->quant < price) {
-    FieldSound::Play("menuopen");
-    if (OpenClosePanels* ocp = Panels()) ocp->OpenShopPanel();
-    return;
-  }
-  PlayUpparams();
-  hub->IncreaseQuants(-price);
+  if (!QuantPurchase::TakeQuants(price)) return;
   if (transitionTo) transitionTo->OpenSceinseForQuants();
   if (access_) AnimOpen();
 }

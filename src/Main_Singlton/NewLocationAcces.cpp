@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Atoms/FieldSound.h"
-#include "Audio_Particles/SoundsManager.h"
+#include "Ads/QuantPurchase.h"
 #include "Collider/DataBaseCollider.h"
 #include "Collider/ParticleMan.h"
 #include "Engine/Services/Analytics.h"
@@ -15,7 +15,6 @@
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
-#include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/TransitionToReactor.h"
 #include "Math-Text-UI/NumberPattern.h"
 #include "Math-Text-UI/NumberStyles.h"
@@ -120,11 +119,7 @@ void NewLocationAcces::GoToNewLocation_quants() {
   DataBaseResearh* r = Research();
   if (!hub || !hub->mnPr || !r || !locationEnter) return;
   const int price = DataBase::LocAccess_Cost_Qu[static_cast<size_t>(locationNum)];
-  if (hub->mnPr->quant < price) {
-    FieldSound::Play("menuopen");
-    if (OpenClosePanels::instance) OpenClosePanels::instance->OpenShopPanel();
-    return;
-  }
+  if (!QuantPurchase::Affordable(price)) return;
   switch (locationNum) {
     case 0:
       r->compLineResearched = true;
@@ -133,11 +128,7 @@ void NewLocationAcces::GoToNewLocation_quants() {
       Engine::Analytics::LogEvent("CompLineLocation_OpenQuants");
       break;
     case 1:
-      if (SoundsManager::instance) {
-        SoundsManager::instance->CheckMusicStatus("upparams");
-      } else {
-        FieldSound::Play("upparams");
-      }
+      FieldSound::Play("upparams");
       NewLocationEvent();
       locationEnter->OpenSceinseForQuants();
       break;

@@ -49,10 +49,6 @@ const Color kEventActive{0.45f, 1.0f, 0.55f, 1.0f};
 constexpr int kLocationOrder = 5;
 constexpr int kMainMenuOrder = 20;
 
-Engine::Text* Bound(Engine::Text* label, const TranslateData::Text TranslateData::*entry) {
-  return TextBinding::On(label, entry);
-}
-
 Engine::Text* BoundName(Engine::Text* label, int row) {
   label->gameObject()->AddComponent<TextBinding>()->BindRow(label, &TranslateData::locationNamedEnergy, row);
   return label;
@@ -121,7 +117,7 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
   ui.Img(entries, "panel_window", kWindow, true);
   menu->toRight_bttn = entries;
   w.entries = entries;
-  Bound(ui.Label(entries, "Title", {-40.0f, 570.0f}, {560.0f, 90.0f}, 48), &TranslateData::relocation_OnlineBonus);
+  TextBinding::On(ui.Label(entries, "Title", {-40.0f, 570.0f}, {560.0f, 90.0f}, 48), &TranslateData::relocation_OnlineBonus);
   ui.Button(entries, "Close", {310.0f, 570.0f}, {100.0f, 100.0f}, "icon_arrow_right")
       ->onClick.AddListener(menu, [menu] { menu->AnimOpen(); });
 
@@ -154,7 +150,7 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
   // The module generator with its countdown and the sign that a new module waits.
   Engine::Text* cardLabel = nullptr;
   Engine::Button* card = Entry(ui, entries, "ModuleGenerator", -280.0f, &cardLabel);
-  Bound(cardLabel, &TranslateData::modulePanel_Txt);
+  TextBinding::On(cardLabel, &TranslateData::modulePanel_Txt);
   card->onClick.AddListener(menu, [menu] { menu->AnotherLocation(4); });
   menu->card_LockIcon = LockIcon(ui, card->gameObject());
   menu->attentionGo = ui.Box(card->gameObject(), "Attention", {290.0f, 40.0f}, {36.0f, 36.0f});
@@ -166,7 +162,7 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
   // The online event with its status.
   Engine::Text* onlineLabel = nullptr;
   Engine::Button* online = Entry(ui, entries, "OnlineEvent", -420.0f, &onlineLabel);
-  Bound(onlineLabel, &TranslateData::top_OnlineLearning);
+  TextBinding::On(onlineLabel, &TranslateData::top_OnlineLearning);
   online->onClick.AddListener(menu, [menu] { menu->AnotherLocation(5); });
   GameObject* status = ui.Box(online->gameObject(), "Status", {200.0f, 0.0f}, {220.0f, 110.0f});
   menu->event_LockIcon = status;
@@ -277,7 +273,7 @@ void BuildReminderPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
   GameObject* panel = ui.Box(layer, "RememberLocationPanel", {0.0f, 0.0f}, {820.0f, 560.0f});
   ui.Img(panel, "panel_window", kWindow, true);
   ui.Img(ui.Box(panel, "Icon", {0.0f, 130.0f}, {140.0f, 140.0f}), "icon_atom", kAccent);
-  Bound(ui.Label(panel, "Text", {0.0f, -80.0f}, {720.0f, 200.0f}, 44), &TranslateData::rememberForAnotherLocationTxt);
+  TextBinding::On(ui.Label(panel, "Text", {0.0f, -80.0f}, {720.0f, 200.0f}, 44), &TranslateData::rememberForAnotherLocationTxt);
   ui.Button(panel, "Close", {340.0f, 210.0f}, {100.0f, 100.0f}, "icon_close")
       ->onClick.AddListener(ocp, [ocp] { ocp->CloseRemeber(); });
   panel->SetActive(false);
@@ -291,8 +287,8 @@ void BuildGiftPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp, Trans
   ui.Img(panel, "panel_window", kWindow, true);
   auto* gift = panel->AddComponent<FirstVisitToReactor>();
   gift->transitionTo = transition;
-  Bound(ui.Label(panel, "Title", {0.0f, 460.0f}, {760.0f, 90.0f}, 60, kAttention), &TranslateData::congratulated_ACH);
-  Bound(ui.Label(panel, "Description", {0.0f, 300.0f}, {760.0f, 180.0f}, 40, kDim),
+  TextBinding::On(ui.Label(panel, "Title", {0.0f, 460.0f}, {760.0f, 90.0f}, 60, kAttention), &TranslateData::congratulated_ACH);
+  TextBinding::On(ui.Label(panel, "Description", {0.0f, 300.0f}, {760.0f, 180.0f}, 40, kDim),
         &TranslateData::reactorCongratText_Rct);
 
   auto row = [&](const std::string& name, float y, const std::string& sprite, Color tint, Engine::Text** value) {
@@ -308,7 +304,7 @@ void BuildGiftPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp, Trans
 
   Engine::Text* take = nullptr;
   out.giftButton = ui.Button(panel, "Take", {0.0f, -420.0f}, {560.0f, 130.0f}, "button_panel", kBuy, &take, 44);
-  Bound(take, &TranslateData::reactorGetPriceText_Rct);
+  TextBinding::On(take, &TranslateData::reactorGetPriceText_Rct);
   out.giftButton->onClick.AddListener(gift, [gift] { gift->GetBonus(); });
 
   panel->SetActive(false);
@@ -409,14 +405,14 @@ LocationsWiring BuildLocations(Engine::Scene& scene, MainScene& main) {
   tr->CanvasCard = LocationCanvas(ui, "ModuleGenerator", tr->CamCard, Color{0.08f, 0.05f, 0.12f, 1.0f});
   out.cardRoot = tr->CanvasCard->gameObject();
   Title(ui, out.cardRoot, &title);
-  Bound(title, &TranslateData::modulePanel_Txt);
+  TextBinding::On(title, &TranslateData::modulePanel_Txt);
   out.menus.push_back(BuildMenu(ui, out.cardRoot, edge, edgeSize, SceneKit::kCentre));
 
   tr->CamOnline1 = LocationCamera(scene, "OnlineEventCamera", main.camera);
   tr->CanvasOnline1 = LocationCanvas(ui, "OnlineEvent", tr->CamOnline1, Color{0.10f, 0.05f, 0.05f, 1.0f});
   out.onlineRoot = tr->CanvasOnline1->gameObject();
   Title(ui, out.onlineRoot, &title);
-  Bound(title, &TranslateData::top_OnlineLearning);
+  TextBinding::On(title, &TranslateData::top_OnlineLearning);
   out.menus.push_back(BuildMenu(ui, out.onlineRoot, edge, edgeSize, SceneKit::kCentre));
 
   // The panels on the layer.
