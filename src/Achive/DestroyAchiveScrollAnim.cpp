@@ -15,5 +15,5 @@ void DestroyAchiveScrollAnim::DestroyAnim() {
   Engine::Animator* anim = self->GetComponent<Engine::Animator>();
   if (!anim) return;
   scene().Destroy(anim);
-  Engine::PlayerPrefs::SetString(scrollAnimKey, scrollAnimKey);
+  Engine::PlayerPrefs::SetFlag(scrollAnimKey);
 }

@@ -129,7 +129,7 @@ void InfoPanelAtoms::ClosePanelNewAtom() {
 }
 
 void InfoPanelAtoms::NoInfoPanelEachNewElement() {
-  Engine::PlayerPrefs::SetString(noNewElementKey, noNewElementKey);
+  Engine::PlayerPrefs::SetFlag(noNewElementKey);
   if (OpenClosePanels::instance != nullptr) OpenClosePanels::instance->CloseNewAtomInfoPanal();
   Corefuser::standbyMode = false;
 }

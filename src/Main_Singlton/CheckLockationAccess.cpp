@@ -72,7 +72,7 @@ void CheckLockationAccess::CheckAcess() {
   if (mn.maxAtomsLVL == kReminderLevel && hired == 0 && !Engine::PlayerPrefs::HasKey(kReminderKey) &&
       CheckOpenPanel()) {
     if (OpenClosePanels::instance) OpenClosePanels::instance->OpenRemeber();
-    Engine::PlayerPrefs::SetString(kReminderKey, kReminderKey);
+    Engine::PlayerPrefs::SetFlag(kReminderKey);
   }
 }
 

@@ -13,7 +13,7 @@ void SendAmount(const char* name, int quants) { Send(FireBStats::DataProcessing(
 void SendOnce(const char* name) {
   if (Engine::PlayerPrefs::HasKey(name)) return;
   Send(name);
-  Engine::PlayerPrefs::SetString(name, name);
+  Engine::PlayerPrefs::SetFlag(name);
 }
 
 enum class Legendary { hire, up, upMax };

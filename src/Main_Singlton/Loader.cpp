@@ -179,7 +179,7 @@ void Loader::RestartGame() {
   const int quants = mn ? mn->quant : 0;
   const bool learningPanel = PlayerPrefs::HasKey("Lrng2OpenPanel");
   PlayerPrefs::DeleteAllExcept(KeysKeptByReset());
-  if (quants > 1 && learningPanel) PlayerPrefs::SetString("Lrng2OpenPanel", "Lrng2OpenPanel");
+  if (quants > 1 && learningPanel) PlayerPrefs::SetFlag("Lrng2OpenPanel");
   if (save) save->ResetRecordForNewGame();
 
   if (Corefuser::autoMergeOn && hub.corefuser) hub.corefuser->StartAutoMerging();
@@ -299,7 +299,7 @@ void Loader::LoadGame() {
   if (hub.upgradeMoney && hub.upgradeMoney->upManager) hub.upgradeMoney->upManager->Start();
   if (hub.upgForAntimater && hub.upgForAntimater->upManager) hub.upgForAntimater->upManager->Start();
   if (BoxAntimater* box = Box(hub)) box->Start();
-  PlayerPrefs::SetString("gamerewiev", "gamerewiev");
+  PlayerPrefs::SetFlag("gamerewiev");
 
   if (hub.cardProgress && hub.cardProgress->generatorPanel) hub.cardProgress->generatorPanel->RestartGame();
   if (hub.allTraps) hub.allTraps->LoadTraps();

@@ -169,7 +169,7 @@ void OpenClosePanels::OpenLearningPanel() {
   CompLearnController::locationNum = 0;
   if (!Engine::PlayerPrefs::HasKey("Lrng2OpenPanel")) {
     SetShown(getlearningPrisePanel, true);
-    Engine::PlayerPrefs::SetString("Lrng2OpenPanel", "Lrng2OpenPanel");
+    Engine::PlayerPrefs::SetFlag("Lrng2OpenPanel");
     FireBStats::PressLearningBttn();
   }
   OpenPanels(baselearningPanel);
@@ -199,7 +199,7 @@ void OpenClosePanels::CloseCheckAccesScientistPanel() { ClosePanel(checkAccesSce
 
 void OpenClosePanels::OpenGameRwvPanel() {
   OpenPanels(gamerewiev);
-  Engine::PlayerPrefs::SetString("gamerewiev", "gamerewiev");
+  Engine::PlayerPrefs::SetFlag("gamerewiev");
 }
 void OpenClosePanels::CloseGameRwvPanel() { ClosePanel(gamerewiev); }
 
@@ -214,7 +214,7 @@ void OpenClosePanels::OpenFillingReactorPanel() { OpenPanels(progressBarrPanel);
 void OpenClosePanels::CloseFillingReactorPanal() { ClosePanel(progressBarrPanel); }
 
 void OpenClosePanels::OpenCongratulated_ReactorFillPanel() {
-  Engine::PlayerPrefs::SetString("ReactorCograltulated_BeenShown", "ReactorCograltulated_BeenShown");
+  Engine::PlayerPrefs::SetFlag("ReactorCograltulated_BeenShown");
   OpenPanels(reactorIsFilling_Congratulated);
 }
 void OpenClosePanels::CloseCongratulated_ReactorFillPanal() { ClosePanel(reactorIsFilling_Congratulated); }

@@ -307,7 +307,7 @@ void Save::ApplyLoadRules() {
   // installation.
   if (!PlayerPrefs::HasKey(goldCardKey)) {
     if (r.goldTranzistor_profit_Bust && r.goldTranzistor_profit_Bust->empty()) r.goldBilet = r.allCompleted;
-    PlayerPrefs::SetString(goldCardKey, goldCardKey);
+    PlayerPrefs::SetFlag(goldCardKey);
   }
   GoldTranzistorPanel::goldBilet = r.goldBilet;
 

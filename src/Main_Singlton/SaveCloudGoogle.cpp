@@ -53,7 +53,7 @@ void SaveCloudGoogle::LoadDatas() const {
   using Engine::PlayerPrefs;
   ForEachInt(*this, [](int member, const char* key) { PlayerPrefs::SetInt(key, member); });
   ForEachFlag(*this, [](bool member, const char* key) {
-    if (member) PlayerPrefs::SetString(key, key);
+    if (member) PlayerPrefs::SetFlag(key);
   });
 }
 

@@ -46,11 +46,6 @@ OpenClosePanels* Panels() {
   return LnObj::sin ? LnObj::sin->openClosePanels : nullptr;
 }
 
-bool HasKey(const char* key) { return PlayerPrefs::HasKey(key); }
-void StoreKey(const char* key) { PlayerPrefs::SetString(key, key); }
-
-void Sound(const char* key) { FieldSound::Play(key); }
-
 void NewLocationEvent() { EventMaster::openNewLocation_Event.Raise(); }
 
 // Whether the energy now reaches the price at index; an index outside the table (the menu's
@@ -114,8 +109,8 @@ void TransitionToReactor::OpenComputerLockation() {
   }
   CloseLocation();
   LocationButton::access_ = true;
-  if (!HasKey("ComputerFirstOpen")) {
-    StoreKey("ComputerFirstOpen");
+  if (!PlayerPrefs::HasKey("ComputerFirstOpen")) {
+    PlayerPrefs::SetFlag("ComputerFirstOpen");
     Engine::Analytics::LogEvent("CompLiacktionFirstVisit");
     if (research) research->compLineResearched = true;
     NewLocationEvent();
@@ -123,30 +118,30 @@ void TransitionToReactor::OpenComputerLockation() {
   if (DataBaseComputer::instance) DataBaseComputer::instance->computerLockationOpen = true;
   if (research) research->compLineResearched = true;
   SwitchOn(CamComputer, CanvasComputer);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::OpenCardLockation() {
   if (DataBaseResearh* research = Research()) research->cardGeneratorOpen = true;
   CloseLocation();
   LocationButton::access_ = true;
-  if (!HasKey("CardFirstOpen")) {
-    StoreKey("CardFirstOpen");
+  if (!PlayerPrefs::HasKey("CardFirstOpen")) {
+    PlayerPrefs::SetFlag("CardFirstOpen");
     Engine::Analytics::LogEvent("CardLokationFirstVisit");
   }
   DataBaseCardGenerator::locationOpen = true;
   SwitchOn(CamCard, CanvasCard);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::OpenScientists() {
-  if (HasKey("SciensFirstOpen")) {
+  if (PlayerPrefs::HasKey("SciensFirstOpen")) {
     CloseLocation();
     CAlcAtomProfitBeforeCollider();
     LocationButton::access_ = true;
     DataBaseSciens::sciensOpen = true;
     SwitchOn(CamScientists, CanvasScientists);
-    Sound("button");
+    FieldSound::Play("button");
     ActivateLegendary();
     return;
   }
@@ -159,14 +154,14 @@ void TransitionToReactor::OpenScientists() {
 }
 
 void TransitionToReactor::OpenSceinseForQuants() {
-  if (HasKey("SciensFirstOpen")) return;
+  if (PlayerPrefs::HasKey("SciensFirstOpen")) return;
   FirstVisitScience();
   Engine::Analytics::LogEvent("ScienceFirstVisit");
   Engine::Analytics::LogEvent("ScienceFirstVisit_Quants");
 }
 
 void TransitionToReactor::FirstVisitScience() {
-  StoreKey("SciensFirstOpen");
+  PlayerPrefs::SetFlag("SciensFirstOpen");
   if (DataBaseResearh* research = Research()) research->scienseResearched = true;
   LnObj* hub = LnObj::sin;
   if (hub && hub->allSlots) hub->allSlots->OpenSlotUpLine();
@@ -185,13 +180,13 @@ void TransitionToReactor::FirstVisitScience() {
 }
 
 void TransitionToReactor::OpenReactor() {
-  if (HasKey("reactorFirstOpen")) {
+  if (PlayerPrefs::HasKey("reactorFirstOpen")) {
     CloseLocation();
     CAlcAtomProfitBeforeCollider();
     LocationButton::access_ = true;
     DataBaseReactor::reactorOpen = true;
     SwitchOn(CamReactor, CanvasReactor);
-    Sound("button");
+    FieldSound::Play("button");
     if (byUransRods) byUransRods->ReactorStart();
     return;
   }
@@ -210,7 +205,7 @@ void TransitionToReactor::OpenReactor() {
   }
   if (openNewLocationBonus) openNewLocationBonus->AppointText(bonusNeitrino, bonusQuants, 1, bonusAntimater);
   if (OpenClosePanels* ocp = Panels()) ocp->OpenFirstVisitPanel();
-  StoreKey("reactorFirstOpen");
+  PlayerPrefs::SetFlag("reactorFirstOpen");
   ActivateLegendary();
   Engine::Analytics::LogEvent("ReactorFirstVisit");
   NewLocationEvent();
@@ -231,8 +226,8 @@ void TransitionToReactor::OpenCollider() {
   for (Engine::GameObject* go : colliderGO)
     if (go) go->SetActive(true);
   LocationButton::access_ = true;
-  if (!HasKey("ColliderFirstOpen")) {
-    StoreKey("ColliderFirstOpen");
+  if (!PlayerPrefs::HasKey("ColliderFirstOpen")) {
+    PlayerPrefs::SetFlag("ColliderFirstOpen");
     OpenCloseCollider* help = OpenCloseCollider::instance;
     if (!help && LnObj::sin) help = LnObj::sin->openCloseCollider;
     if (help) help->OpenLearningPanel();
@@ -241,7 +236,7 @@ void TransitionToReactor::OpenCollider() {
   }
   DataBaseCollider::colliderOpen = true;
   SwitchOn(CamCollider, CanvasCollider);
-  Sound("button");
+  FieldSound::Play("button");
   ActivateLegendary();
 }
 
@@ -251,15 +246,15 @@ void TransitionToReactor::OpenOnlineFisrt() {
     return;
   }
   CloseLocation();
-  if (!HasKey("OnlineFirstLocation")) {
-    StoreKey("OnlineFirstLocation");
+  if (!PlayerPrefs::HasKey("OnlineFirstLocation")) {
+    PlayerPrefs::SetFlag("OnlineFirstLocation");
     NewLocationEvent();
     Engine::Analytics::LogEvent("OnlineFirstLocation");
   }
   LocationButton::access_ = true;
   DataBaseOnlineFirst::locationOpen = true;
   SwitchOn(CamOnline1, CanvasOnline1);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::GoToMainScene() {
@@ -267,7 +262,7 @@ void TransitionToReactor::GoToMainScene() {
   CAlcAtomProfitBeforeCollider();
   DataBase::mainscene = true;
   SwitchOn(CamMain, CanvasMain);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 // ---- closing -----------------------------------------------------------------------------------
@@ -285,19 +280,19 @@ void TransitionToReactor::CloseLocation() {
 void TransitionToReactor::CloseMainScene() {
   DataBase::mainscene = false;
   SwitchOff(CamMain, CanvasMain, true);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::CloseReactor() {
   DataBaseReactor::reactorOpen = false;
   SwitchOff(CamReactor, CanvasReactor, true);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::CloseScientists() {
   DataBaseSciens::sciensOpen = false;
   SwitchOff(CamScientists, CanvasScientists, true);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::CloseCollider() {
@@ -306,25 +301,25 @@ void TransitionToReactor::CloseCollider() {
   DataBaseCollider::colliderOpen = false;
   leftCollider_ = true;
   SwitchOff(CamCollider, CanvasCollider, false);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::CloseComputer() {
   if (DataBaseComputer::instance) DataBaseComputer::instance->computerLockationOpen = false;
   SwitchOff(CamComputer, CanvasComputer, true);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::CloseCard() {
   DataBaseCardGenerator::locationOpen = false;
   SwitchOff(CamCard, CanvasCard, true);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 void TransitionToReactor::CloseOnlineFirst() {
   DataBaseOnlineFirst::locationOpen = false;
   SwitchOff(CamOnline1, CanvasOnline1, true);
-  Sound("button");
+  FieldSound::Play("button");
 }
 
 // ---- helpers -----------------------------------------------------------------------------------

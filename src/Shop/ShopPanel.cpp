@@ -19,7 +19,6 @@ void Show(Engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-void StoreFlag(const char* key) { PlayerPrefs::SetString(key, key); }
 
 // Markers of the main screen stay on while either gift is still ready.
 void RefreshMainBeacons() {
@@ -114,25 +113,25 @@ void ShopPanel::ShowClaim(float amount, bool antimatter) {
 }
 
 void ShopPanel::OpenFeedbackPanel() {
-  StoreFlag("RewiewJoin");
-  StoreFlag("gamerewiev");
+  PlayerPrefs::SetFlag("RewiewJoin");
+  PlayerPrefs::SetFlag("gamerewiev");
   Show(giftShopPanel.panel, false);
   Show(thanksForRewiew_Panel_G0, true);
 }
 
 void ShopPanel::Press_RateUS() {
-  StoreFlag("gamerewiev");
-  StoreFlag("RewiewJoin");
+  PlayerPrefs::SetFlag("gamerewiev");
+  PlayerPrefs::SetFlag("RewiewJoin");
   Show(giftShopPanel.panel, false);
   if (OpenClosePanels::instance) OpenClosePanels::instance->LeaveFeedback();
 }
 
 void ShopPanel::PressToJoinUs_Telegram() {
-  StoreFlag("RewiewJoin");
+  PlayerPrefs::SetFlag("RewiewJoin");
   if (OpenClosePanels::instance) OpenClosePanels::instance->JoinTelegram();
 }
 
 void ShopPanel::PressToJoinUs_Discord() {
-  StoreFlag("RewiewJoin");
+  PlayerPrefs::SetFlag("RewiewJoin");
   if (OpenClosePanels::instance) OpenClosePanels::instance->JoinDiscord();
 }

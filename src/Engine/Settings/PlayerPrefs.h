@@ -27,6 +27,8 @@ class PlayerPrefs {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  // A flag: the key's presence means true; its value is its own name.
+  static void SetFlag(const std::string& key) { SetString(key, key); }
 
   static void DeleteKey(const std::string& key);
   static void DeleteAll();

@@ -40,7 +40,6 @@ void Write(Engine::Text* t, const std::string& s) {
 }
 
 // A flag key: its presence means done, its value is its own name.
-void Mark(const char* key) { PlayerPrefs::SetString(key, key); }
 
 MnPr* Mn() { return LnObj::sin ? LnObj::sin->mnPr : nullptr; }
 
@@ -237,7 +236,7 @@ void LearningMngr2::LearningStop() {
   antimaterUpGet = true;
   getBonusAutoMerge = true;
   handleOver = true;
-  Mark(learningPanelKey);
+  PlayerPrefs::SetFlag(learningPanelKey);
   CloseAllObj();
 }
 
@@ -331,36 +330,36 @@ void LearningMngr2::Close_EnergyGET() {
   Show(upEnergyPanel, false);
   Show(handleEnergyUp, false);
   upEnergyGet = true;
-  Mark(upEnergyKey);
+  PlayerPrefs::SetFlag(upEnergyKey);
 }
 
 void LearningMngr2::Close_UpAntimater() {
   antimaterUpGet = true;
   Show(antimaterUpPanel, false);
-  Mark(antimaterKey);
+  PlayerPrefs::SetFlag(antimaterKey);
 }
 
 void LearningMngr2::Close_AchiveLearn() {
   Show(achiveInfoPanek, false);
-  Mark(achiveKey);
+  PlayerPrefs::SetFlag(achiveKey);
   Handle_On_Off();
 }
 
 void LearningMngr2::Close_MainLearn() {
   Show(mainLaerningPanel, false);
-  Mark(invitationKey);
+  PlayerPrefs::SetFlag(invitationKey);
 }
 
 void LearningMngr2::Close_MiniGame() {
   Show(miniGamePanel, false);
   miniGameGets = true;
-  Mark(miniGameKey);
+  PlayerPrefs::SetFlag(miniGameKey);
 }
 
 void LearningMngr2::Close_GiftAttention() {
   Show(firstRemind_shopGift, false);
   shopGift = true;
-  Mark(shopGiftKey);
+  PlayerPrefs::SetFlag(shopGiftKey);
 }
 
 void LearningMngr2::CloseAchiveStatus() { Show(achiveInfoPanek, false); }

@@ -7,11 +7,11 @@
 
 void LearningStartMan::StartBlock() {
   using Engine::PlayerPrefs;
-  PlayerPrefs::SetString(endKey, endKey);
+  PlayerPrefs::SetFlag(endKey);
   if (!PlayerPrefs::HasKey(endKey)) return;
   if (panel && panel->gameObject()) panel->gameObject()->SetActive(false);
   if (learningCanvas) learningCanvas->SetActive(false);
-  PlayerPrefs::SetString(endKey, endKey);
+  PlayerPrefs::SetFlag(endKey);
 }
 
 void LearningStartMan::ResetGame() { Engine::Debug::Log("LearningStartMan: сброс игры, обучение не запускается"); }
