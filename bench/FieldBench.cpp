@@ -6,6 +6,7 @@
 #include "Atoms/Atom.h"
 #include "Atoms/AtomCreater.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
@@ -60,6 +61,9 @@ void BM_HeadlessDay(benchmark::State& state) {
     Engine::Random::InitState(1);
     GameSession s(Options(0.25));
     s.Frame();
+    // No one is there to close the new-element greeting, and auto-merge waits while it is up:
+    // play as a player who has switched it off.
+    Engine::PlayerPrefs::SetFlag("NoInfoPanelEachNewElement");
     LnObj::sin->mnPr->autoMerging = 1000000;
     s.main().autoMergeButton->Press();
     for (int i = 0; i < 86400 * 4; ++i) s.Frame();
@@ -68,5 +72,29 @@ void BM_HeadlessDay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Has every per-frame callback, so a scheduler that walks what exists would visit it.
+class Dormant : public Engine::Component {
+ public:
+  void Update(float) override { ++calls; }
+  void FixedUpdate() override { ++calls; }
+  void LateUpdate(float) override { ++calls; }
+  int calls = 0;
+};
+
+// One frame of the main field at 60 fps; the argument is the number of extra components
+// waiting on inactive objects (closed panels and locations not on screen).
+void BM_MainFieldFrame(benchmark::State& state) {
+  Engine::Random::InitState(1);
+  GameSession s(Options(1.0 / 60.0));
+  s.Frame();
+  Engine::GameObject* hidden = s.scene().CreateObject("Hidden");
+  hidden->SetActive(false);
+  for (int64_t i = 0; i < state.range(0); ++i)
+    s.scene().CreateObject("Dormant", hidden)->AddComponent<Dormant>();
+  for (int i = 0; i < 60; ++i) s.Frame();
+  for (auto _ : state) s.Frame();
+}
+BENCHMARK(BM_MainFieldFrame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -90,6 +92,45 @@ TEST_F(CoreSceneTest, InactiveOrDisabledComponentsAwakeAtBeginButStartOnlyOnceAc
   log.clear();
   Step();
   EXPECT_EQ(log, (CallLog{"h:Start", "off:Start"}));
+}
+
+TEST_F(CoreSceneTest, ComponentsOnInactiveObjectsAreNeverVisitedUntilShownThenStartAndUpdateInOrder) {
+  auto* live = scene->CreateObject("Live")->AddComponent<Recorder>(&log, "live", true);
+  GameObject* hidden = scene->CreateObject("Hidden");
+  hidden->SetActive(false);
+  GameObject* child = scene->CreateObject("Child", hidden);
+  hidden->AddComponent<Recorder>(&log, "h1", true);
+  child->AddComponent<Recorder>(&log, "h2", true);
+  hidden->AddComponent<Recorder>(&log, "hl", true)->awakeOrder = 1;
+  for (int i = 0; i < 1000; ++i) scene->CreateObject("Idle", hidden)->AddComponent<Recorder>(nullptr, "idle");
+  scene->Begin();
+  Step();
+
+  // Only the live component's callbacks are visited, however many wait on inactive objects,
+  // also ones added to an inactive object after Begin.
+  auto calls = [live] { return std::uint64_t(live->updates + live->fixedUpdates + live->lateUpdates); };
+  auto expectOnlyLiveVisited = [&](const char* when) {
+    const std::uint64_t visits = scene->componentVisits(), liveCalls = calls();
+    Steps(10, 0.02);
+    EXPECT_EQ(scene->componentVisits() - visits, calls() - liveCalls) << when;
+  };
+  expectOnlyLiveVisited("after Begin");
+  for (int i = 0; i < 1000; ++i) scene->CreateObject("Later", child)->AddComponent<Recorder>(nullptr, "later");
+  expectOnlyLiveVisited("after adding more to the inactive object");
+
+  log.clear();
+  hidden->SetActive(true);
+  Step(0.01);
+  CallLog frame;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(frame), [](const std::string& e) {
+    return e.find(":Start") != std::string::npos || e.find(":Update") != std::string::npos;
+  });
+  EXPECT_EQ(frame, (CallLog{"h1:Start", "h2:Start", "hl:Start", "live:Update", "h1:Update", "h2:Update",
+                            "hl:Update"}))
+      << "Starts by awake order, then updates in build order";
+
+  hidden->SetActive(false);
+  expectOnlyLiveVisited("after hiding again");
 }
 
 TEST_F(CoreSceneTest, ComponentAddedAfterBeginAwakesAtOnceAndStartsNextFrameBeforeItsFirstUpdate) {

@@ -103,6 +103,12 @@ class Component {
   bool noUpdate_ = false;
   bool noFixedUpdate_ = false;
   bool noLateUpdate_ = false;
+  // Membership of the scene's lists of live components.
+  bool inStartList_ = false;
+  int startListOrder_ = 0;  // awakeOrder when it joined the start list
+  bool inUpdateList_ = false;
+  bool inFixedList_ = false;
+  bool inLateList_ = false;
 };
 
 }  // namespace Engine

@@ -127,9 +127,6 @@ void Scene::Attach(GameObject* object, Component* c) {
   c->seq_ = nextSeq_++;
   c->registryIndex_ = registry_.size();
   registry_.push_back(c);
-  frameListsDirty_ = true;
-  unstarted_.push_back(c);
-  unstartedDirty_ = true;
   if (begun_) {
     c->awoken_ = true;
     c->Awake();
@@ -141,6 +138,7 @@ void Scene::Refresh(Component* c) {
   const bool want = begun_ && c->awoken_ && !c->finalized_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
   if (want == c->live_) return;
   c->live_ = want;
+  TrackLive(c);
   if (want) {
     c->OnEnable();
   } else {
@@ -226,31 +224,154 @@ void Scene::Frame() {
   Compact();
 }
 
-void Scene::RunStarts() {
-  if (unstarted_.empty()) return;
-  if (unstartedDirty_) {
-    std::sort(unstarted_.begin(), unstarted_.end(), [](const Component* a, const Component* b) {
-      return BuildOrderLess(a, b, a->awakeOrder, b->awakeOrder, a->seq_, b->seq_);
-    });
-    unstartedDirty_ = false;
+void Scene::FrameList::Insert(Component* c) {
+  if (items.empty() || items.back()->seq_ < c->seq_) {
+    items.push_back(c);
+  } else {
+    auto it = std::lower_bound(items.begin(), items.end(), c->seq_,
+                               [](const Component* a, std::uint64_t seq) { return a->seq_ < seq; });
+    items.insert(it, c);
   }
-  std::vector<Component*> pending = std::move(unstarted_);
-  unstarted_.clear();
-  std::vector<Component*> waiting;
-  for (Component* c : pending) {
-    if (!c->started_ && c->awoken_ && !c->finalized_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    } else if (!c->started_) {
-      waiting.push_back(c);
+  ++version;
+}
+
+void Scene::FrameList::Remove(Component* c) {
+  auto it = std::lower_bound(items.begin(), items.end(), c->seq_,
+                             [](const Component* a, std::uint64_t seq) { return a->seq_ < seq; });
+  if (it != items.end() && *it == c) {
+    items.erase(it);
+    ++version;
+  }
+}
+
+namespace {
+
+bool StartKeyLess(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
+  return orderA != orderB ? orderA < orderB : seqA < seqB;
+}
+
+}  // namespace
+
+void Scene::AddToStartList(Component* c) {
+  if (c->inStartList_) return;
+  c->inStartList_ = true;
+  c->startListOrder_ = c->awakeOrder;
+  const StartEntry e{c->awakeOrder, c->seq_, c};
+  auto it = std::upper_bound(startList_.begin(), startList_.end(), e, [](const StartEntry& a, const StartEntry& b) {
+    return StartKeyLess(a.order, a.seq, b.order, b.seq);
+  });
+  startList_.insert(it, e);
+  ++startListVersion_;
+}
+
+void Scene::RemoveFromStartList(Component* c) {
+  if (!c->inStartList_) return;
+  c->inStartList_ = false;
+  const StartEntry e{c->startListOrder_, c->seq_, c};
+  auto it = std::lower_bound(startList_.begin(), startList_.end(), e, [](const StartEntry& a, const StartEntry& b) {
+    return StartKeyLess(a.order, a.seq, b.order, b.seq);
+  });
+  if (it != startList_.end() && it->c == c) {
+    startList_.erase(it);
+    ++startListVersion_;
+  }
+}
+
+void Scene::TrackLive(Component* c) {
+  const bool live = c->live_;
+  if (live && !c->started_) {
+    AddToStartList(c);
+  } else if (!live) {
+    RemoveFromStartList(c);
+  }
+  auto sync = [c](FrameList& list, bool Component::*inList, bool want) {
+    if (want == c->*inList) return;
+    c->*inList = want;
+    if (want) {
+      list.Insert(c);
+    } else {
+      list.Remove(c);
+    }
+  };
+  sync(updateList_, &Component::inUpdateList_, live && !c->noUpdate_);
+  sync(fixedList_, &Component::inFixedList_, live && !c->noFixedUpdate_);
+  sync(lateList_, &Component::inLateList_, live && !c->noLateUpdate_);
+}
+
+// A freed component must be in no list, whatever path brought it there.
+void Scene::Untrack(Component* c) {
+  RemoveFromStartList(c);
+  if (c->inUpdateList_) updateList_.Remove(c);
+  if (c->inFixedList_) fixedList_.Remove(c);
+  if (c->inLateList_) lateList_.Remove(c);
+  c->inUpdateList_ = c->inFixedList_ = c->inLateList_ = false;
+}
+
+void Scene::RunStarts() {
+  if (startList_.empty()) return;
+  // Components that go live during these Starts (attached by them) start next frame; others
+  // that go live behind the cursor start next frame too, ahead of it this pass.
+  const std::uint64_t seqLimit = nextSeq_;
+  std::uint64_t version = startListVersion_;
+  std::size_t i = 0;
+  int lastOrder = 0;
+  std::uint64_t lastSeq = 0;
+  bool visited = false;
+  for (;;) {
+    if (startListVersion_ != version) {
+      version = startListVersion_;
+      i = !visited ? 0
+                   : static_cast<std::size_t>(
+                         std::upper_bound(startList_.begin(), startList_.end(), StartEntry{lastOrder, lastSeq, nullptr},
+                                          [](const StartEntry& a, const StartEntry& b) {
+                                            return StartKeyLess(a.order, a.seq, b.order, b.seq);
+                                          }) -
+                         startList_.begin());
+    }
+    if (i >= startList_.size()) break;
+    const StartEntry e = startList_[i];
+    ++componentVisits_;
+    lastOrder = e.order;
+    lastSeq = e.seq;
+    visited = true;
+    if (e.seq >= seqLimit) {
+      ++i;
+      continue;
+    }
+    Component* c = e.c;
+    RemoveFromStartList(c);
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+// Walks one list by sequence number, so that callbacks may change it: after a change the
+// cursor is found again by binary search. A component whose callback turns out to be the
+// base one leaves the list for good (most components have no per-frame work).
+template <class Call>
+void Scene::RunFrameList(FrameList& list, bool Component::*inList, bool Component::*noCallback, Call call) {
+  std::uint64_t version = list.version;
+  std::size_t i = 0;
+  std::uint64_t lastSeq = 0;
+  for (;;) {
+    if (list.version != version) {
+      version = list.version;
+      i = static_cast<std::size_t>(
+          std::upper_bound(list.items.begin(), list.items.end(), lastSeq,
+                           [](std::uint64_t seq, const Component* a) { return seq < a->seq_; }) -
+          list.items.begin());
+    }
+    if (i >= list.items.size()) break;
+    Component* c = list.items[i++];
+    lastSeq = c->seq_;
+    ++componentVisits_;
+    if (!c->started_ || !c->live_) continue;
+    call(c);
+    if (c->*noCallback && c->*inList) {
+      c->*inList = false;
+      list.Remove(c);
     }
   }
-  // Components attached during these Starts were appended to unstarted_; they start next frame.
-  if (!unstarted_.empty()) {
-    waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
-    unstartedDirty_ = true;
-  }
-  unstarted_ = std::move(waiting);
 }
 
 void Scene::RunFixedSteps(double gameDelta) {
@@ -267,16 +388,8 @@ void Scene::RunFixedSteps(double gameDelta) {
     Time::time = Time::fixedTime;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
-    if (frameListsDirty_) RebuildFrameLists();
-    const std::size_t n = fixedList_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = fixedList_[i];
-      if (c->noFixedUpdate_) {
-        frameListsDirty_ = true;
-      } else if (c->started_ && !c->finalized_ && c->isActiveAndEnabled()) {
-        c->FixedUpdate();
-      }
-    }
+    RunFrameList(fixedList_, &Component::inFixedList_, &Component::noFixedUpdate_,
+                 [](Component* c) { c->FixedUpdate(); });
   }
   Time::inFixedTimeStep = false;
   Time::deltaTime = frameDelta;
@@ -284,46 +397,12 @@ void Scene::RunFixedSteps(double gameDelta) {
 }
 
 void Scene::RunUpdates(float dt) {
-  if (frameListsDirty_) RebuildFrameLists();
-  const std::size_t n = updateList_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (c->noUpdate_) {
-      frameListsDirty_ = true;
-    } else if (c->started_ && !c->finalized_ && c->isActiveAndEnabled()) {
-      c->Update(dt);
-    }
-  }
+  RunFrameList(updateList_, &Component::inUpdateList_, &Component::noUpdate_, [dt](Component* c) { c->Update(dt); });
 }
 
 void Scene::RunLateUpdates(float dt) {
-  if (frameListsDirty_) RebuildFrameLists();
-  const std::size_t n = lateList_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = lateList_[i];
-    if (c->noLateUpdate_) {
-      frameListsDirty_ = true;
-    } else if (c->started_ && !c->finalized_ && c->isActiveAndEnabled()) {
-      c->LateUpdate(dt);
-    }
-  }
-}
-
-// Per-callback lists in build order, without the components that have no such callback: most
-// components never need a frame callback, and the loops run every frame (fixed ones several
-// times). Rebuilt only when components come or go, or one turned out to have no callback.
-// Components are freed only at the end of a frame (or with the scene), after these loops.
-void Scene::RebuildFrameLists() {
-  updateList_.clear();
-  fixedList_.clear();
-  lateList_.clear();
-  for (Component* c : registry_) {
-    if (!c) continue;
-    if (!c->noUpdate_) updateList_.push_back(c);
-    if (!c->noFixedUpdate_) fixedList_.push_back(c);
-    if (!c->noLateUpdate_) lateList_.push_back(c);
-  }
-  frameListsDirty_ = false;
+  RunFrameList(lateList_, &Component::inLateList_, &Component::noLateUpdate_,
+               [dt](Component* c) { c->LateUpdate(dt); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -585,10 +664,9 @@ void Scene::DestroyNow(GameObject* object) {
       return p.object == n || (p.component && p.component->gameObject_ == n);
     });
     for (const auto& c : n->components_) {
+      Untrack(c.get());
       registry_[c->registryIndex_] = nullptr;
-      frameListsDirty_ = true;
       ++freedInRegistry_;
-      if (!c->started_) std::erase(unstarted_, c.get());
     }
     const std::size_t index = n->ownerIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
@@ -614,10 +692,9 @@ void Scene::DestroyComponentNow(Component* c) {
   if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
   ForgetComponent(c);
   std::erase_if(pendingDestroys_, [c](const PendingDestroy& p) { return p.component == c; });
+  Untrack(c);
   registry_[c->registryIndex_] = nullptr;
-  frameListsDirty_ = true;
   ++freedInRegistry_;
-  if (!c->started_) std::erase(unstarted_, c);
   auto& list = c->gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);  // frees it

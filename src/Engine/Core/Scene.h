@@ -43,6 +43,9 @@ class Scene {
 
   void Begin();
   bool begun() const { return begun_; }
+  // Components the frame loops have looked at so far (Starts and per-frame callbacks): the
+  // frame's cost, which must follow what is live rather than what exists.
+  std::uint64_t componentVisits() const { return componentVisits_; }
 
   // One frame (calls Begin first if it has not run). While the application is paused only
   // the wall clock is read: no callbacks, no game or real-time waits progress, frameCount stays.
@@ -135,7 +138,11 @@ class Scene {
   void RunInvokes();
   void RunRoutines();
   void RunLateUpdates(float dt);
-  void RebuildFrameLists();
+  // Keeps the start and frame lists in step with c->live_ (called on every change of it).
+  void TrackLive(Component* c);
+  void AddToStartList(Component* c);
+  void RemoveFromStartList(Component* c);
+  void Untrack(Component* c);
   void RunDestroys(bool all);
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* c);
@@ -148,11 +155,32 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> registry_;  // build order; nullptr where freed
-  std::vector<Component*> updateList_, fixedList_, lateList_;
-  bool frameListsDirty_ = true;
   std::size_t freedInRegistry_ = 0;
-  std::vector<Component*> unstarted_;
-  bool unstartedDirty_ = false;
+
+  // Components that are live now (awoken, enabled, active in hierarchy, not being destroyed)
+  // and have the callback, in build order. Changed only when liveness changes, so the frame
+  // loops never visit what is inactive. Loops walk them by sequence number, so a change made
+  // by a callback is seen at once: what goes live after the cursor runs this pass, what goes
+  // dead is skipped.
+  struct FrameList {
+    std::vector<Component*> items;  // ascending seq_
+    std::uint64_t version = 0;      // bumped on every change
+    void Insert(Component* c);
+    void Remove(Component* c);
+  };
+  template <class Call>
+  void RunFrameList(FrameList& list, bool Component::*inList, bool Component::*noCallback, Call call);
+  FrameList updateList_, fixedList_, lateList_;
+  // Live components waiting for their first Start, by (awakeOrder, seq) as it was when they
+  // went live. Unstarted components on inactive objects are in no list at all.
+  struct StartEntry {
+    int order = 0;
+    std::uint64_t seq = 0;
+    Component* c = nullptr;
+  };
+  std::vector<StartEntry> startList_;
+  std::uint64_t startListVersion_ = 0;
+  std::uint64_t componentVisits_ = 0;
   std::vector<std::unique_ptr<InvokeEntry>> invokes_;
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   std::vector<PendingDestroy> pendingDestroys_;
