@@ -95,6 +95,15 @@ void BM_MainFieldFrame(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) s.Frame();
   for (auto _ : state) s.Frame();
 }
+// A whole session: the scene built, its first frame, and torn down again.
+void BM_SessionStartAndClose(benchmark::State& state) {
+  for (auto _ : state) {
+    GameSession s(Options(0.25));
+    s.Frame();
+  }
+}
+BENCHMARK(BM_SessionStartAndClose)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_MainFieldFrame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

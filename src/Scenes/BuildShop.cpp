@@ -33,7 +33,6 @@ const Color kGlow{0.55f, 0.85f, 1.0f, 0.45f};
 const Color kBeacon{1.0f, 0.62f, 0.15f, 1.0f};
 const Color kAntimatter{0.85f, 0.55f, 1.0f, 1.0f};
 const Color kMerge{0.55f, 1.0f, 0.75f, 1.0f};
-const Color kGift{0.85f, 0.45f, 0.25f, 1.0f};
 
 
 

@@ -170,3 +170,33 @@ TEST_F(CoreEventTest, DestroyedComponentIsForgottenWhateverItsBaseLayout) {
   }
   EXPECT_FALSE(e.HasSubscribers()) << "the scene's teardown clears every event";
 }
+
+TEST_F(CoreEventTest, DestroyedSubtreeIsForgottenInEveryEventAndOthersKeepTheirPlaces) {
+  Event<> e, f;
+  int inside = 0, outside = 0;
+  auto clock = std::make_shared<ManualClock>();
+  Scene scene(clock);
+  GameObject* root = scene.CreateObject("Root");
+  scene.CreateObject("Before")->AddComponent<MultiListener>(&e, &outside);
+  root->AddComponent<MultiListener>(&e, &inside);
+  GameObject* child = scene.CreateObject("Child", root);
+  child->AddComponent<MultiListener>(&e, &inside);
+  auto* grandchild = scene.CreateObject("Grandchild", child)->AddComponent<MultiListener>(&f, &inside);
+  e.Add(static_cast<Component*>(grandchild), "keyed", [&inside] { inside += 10; });
+  scene.CreateObject("After")->AddComponent<MultiListener>(&e, &outside);
+  scene.Begin();
+  e.Raise();
+  f.Raise();
+  EXPECT_EQ(inside, 13);
+  EXPECT_EQ(outside, 2);
+
+  scene.Destroy(root);
+  clock->Advance(0.02);
+  scene.Frame();
+  EXPECT_EQ(e.Count(), 2u);
+  EXPECT_EQ(f.Count(), 0u);
+  e.Raise();
+  f.Raise();
+  EXPECT_EQ(inside, 13) << "nothing of the destroyed subtree runs, keyed handlers included";
+  EXPECT_EQ(outside, 4);
+}

@@ -33,6 +33,11 @@ void EventBase::ForgetEverywhere(const void* receiver) {
   for (std::size_t i = 0; i < r.size(); ++i) r[i]->ForgetReceiverHere(receiver);
 }
 
+void EventBase::ForgetEverywhere(const std::vector<const void*>& sorted) {
+  auto& r = Registry();
+  for (std::size_t i = 0; i < r.size(); ++i) r[i]->ForgetReceiversHere(sorted);
+}
+
 void EventBase::ClearAll() {
   auto& r = Registry();
   for (std::size_t i = 0; i < r.size(); ++i) r[i]->Clear();
@@ -42,6 +47,14 @@ void EventBase::ClearAll() {
 
 void ForgetReceiver(const void* receiver) {
   if (receiver) detail::EventBase::ForgetEverywhere(receiver);
+}
+
+void ForgetReceivers(std::vector<const void*> receivers) {
+  std::erase(receivers, nullptr);
+  if (receivers.empty()) return;
+  std::sort(receivers.begin(), receivers.end());
+  receivers.erase(std::unique(receivers.begin(), receivers.end()), receivers.end());
+  detail::EventBase::ForgetEverywhere(receivers);
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -22,9 +23,14 @@ class EventBase {
   virtual ~EventBase();
 
   virtual void ForgetReceiverHere(const void* receiver) = 0;
+  // sorted: ascending, no duplicates.
+  virtual void ForgetReceiversHere(const std::vector<const void*>& sorted) {
+    for (const void* r : sorted) ForgetReceiverHere(r);
+  }
   virtual void Clear() = 0;
 
   static void ForgetEverywhere(const void* receiver);
+  static void ForgetEverywhere(const std::vector<const void*>& sorted);
   static void ClearAll();
 };
 
@@ -47,6 +53,8 @@ const void* ReceiverKey(const T* receiver) {
 // any entry of a raise in progress dead so it is skipped. The Scene calls it for each component
 // it destroys.
 void ForgetReceiver(const void* receiver);
+// The same for many receivers at once, in one walk over every Event (a destroyed subtree).
+void ForgetReceivers(std::vector<const void*> receivers);
 
 // A list of subscriptions, each a (receiver, member function) pair or an (owner, key, function)
 // handler. Adding a pair twice runs it twice; Remove takes the most recently added match.
@@ -162,6 +170,22 @@ class Event final : public detail::EventBase {
     if (!any) return;
     List& l = Mutable();
     std::erase_if(l, [receiver](const std::shared_ptr<Sub>& s) { return s->receiver == receiver; });
+  }
+
+  void ForgetReceiversHere(const std::vector<const void*>& sorted) override {
+    if (!list_ || sorted.empty()) return;
+    auto forgotten = [&sorted](const std::shared_ptr<Sub>& s) {
+      return std::binary_search(sorted.begin(), sorted.end(), s->receiver);
+    };
+    bool any = false;
+    for (const auto& s : *list_) {
+      if (forgotten(s)) {
+        s->dead = true;
+        any = true;
+      }
+    }
+    if (!any) return;
+    std::erase_if(Mutable(), forgotten);
   }
 
  private:

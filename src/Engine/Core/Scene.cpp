@@ -653,8 +653,16 @@ void Scene::DestroyNow(GameObject* object) {
       }
     }
   }
-  for (GameObject* n : nodes) {
-    for (const auto& c : n->components_) ForgetComponent(c.get());
+  {
+    // Subscriptions are keyed by the most-derived address; a bare Component* key goes too.
+    std::vector<const void*> keys;
+    for (GameObject* n : nodes) {
+      for (const auto& c : n->components_) {
+        keys.push_back(dynamic_cast<const void*>(c.get()));
+        keys.push_back(static_cast<const void*>(c.get()));
+      }
+    }
+    ForgetReceivers(std::move(keys));
   }
   DetachFromParent(object);
   // Children first, so no freed object is ever reached through a parent.
