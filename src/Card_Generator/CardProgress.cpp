@@ -189,7 +189,7 @@ void CardProgress::FiveAtomPack() {
   LnObj& hub = *LnObj::sin;
   const int a = (hub.mnPr->maxAtomsLVL + 1) / G::atomQua_ToGetDrawings;
   if (a <= drawingGets_lvl) return;
-  hub.CardInc(static_cast<float>(box_FiveLvl * (a - drawingGets_lvl)));
+  hub.CardInc(static_cast<float>(static_cast<std::int64_t>(box_FiveLvl) * (a - drawingGets_lvl)));
   drawingGets_lvl = a;
 }
 
@@ -208,9 +208,14 @@ void CardProgress::GivePointOldPlayers() {
 void CardProgress::DrawingBox() {
   const LnObj& hub = *LnObj::sin;
   const DataBaseResearh* research = Research();
-  const int fromResearch = research ? research->more_Drawing_Inc * research->more_Drawing_lvl : 0;
-  const int fromCards = hub.cardBonus ? WholePart(hub.cardBonus->drawing_5Atom_11) : 0;
-  box_FiveLvl = fromCards + fromResearch + G::drawingBoxStandart;
+  // Summed in 64 bits and held within the int: no level or card value, however damaged, wraps
+  // the box round to a negative size.
+  const std::int64_t fromResearch =
+      research ? static_cast<std::int64_t>(research->more_Drawing_Inc) * research->more_Drawing_lvl : 0;
+  const std::int64_t fromCards = hub.cardBonus ? WholePart(hub.cardBonus->drawing_5Atom_11) : 0;
+  box_FiveLvl = static_cast<int>(std::clamp<std::int64_t>(fromCards + fromResearch + G::drawingBoxStandart,
+                                                          std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
 }
 
 // ---- generator level and chances -------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -127,7 +128,7 @@ void ComputerLineProgress::StartBlock() {
   // the grant gets one per restart done plus one.
   if (!(give_Player_HandleDistib && Engine::PlayerPrefs::HasKey("SVM"))) {
     give_Player_HandleDistib = true;
-    handleDistrb_Current = allCompleted + 1;
+    handleDistrb_Current = allCompleted < std::numeric_limits<int>::max() ? allCompleted + 1 : allCompleted;
   }
 }
 
@@ -152,7 +153,7 @@ void ComputerLineProgress::Setup() {
 }
 
 void ComputerLineProgress::RestartLocation() {
-  allCompleted += 1;
+  if (allCompleted < std::numeric_limits<int>::max()) allCompleted += 1;
   SaveMain own;
   SaveMain& r = Record() ? *Record() : own;
   Refill(r.current_Lvl, 0);
@@ -336,7 +337,7 @@ void ComputerLineProgress::CalcAntimaterCost() {
   costAntimater_Now.resize(kLines, 1.0f);
   for (size_t i = 0; i < kLines; ++i)
     costAntimater_Now[i] =
-        std::max(1.0f, db->costUPAntimater_DC[i] * static_cast<float>(allCompleted + 1) - discount);
+        std::max(1.0f, db->costUPAntimater_DC[i] * (static_cast<float>(allCompleted) + 1.0f) - discount);
 }
 
 void ComputerLineProgress::TechnologyCost() {

@@ -43,7 +43,7 @@ struct FromObject {
   void operator()(const char* name, std::string& member) {
     const NrbfValue* v = o.Find(name);
     if (!v) return;
-    if (v->kind == NrbfValue::Kind::String) member = v->string;
+    if (v->kind == NrbfValue::Kind::String) member = v->String();
     else if (v->kind == NrbfValue::Kind::Null) member.clear();
     else Wrong(name, *v, "String");
   }

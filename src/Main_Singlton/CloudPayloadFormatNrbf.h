@@ -8,8 +8,9 @@
 class CloudPayloadFormatNrbf final : public ICloudPayloadFormat {
  public:
   static constexpr const char* className = "SaveCloudGoogle";
-  // The code module our copies name as the class's library.
-  static constexpr const char* libraryName = "Nucleon, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+  // The library our copies name for the class: the one copies written earlier name, since their
+  // readers find the class by it and refuse any other.
+  static constexpr const char* libraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
   std::optional<std::vector<std::uint8_t>> Write(const SaveCloudGoogle& payload, std::string* error) override;
   std::optional<SaveCloudGoogle> Read(std::span<const std::uint8_t> bytes, std::string* error) override;

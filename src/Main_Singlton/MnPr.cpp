@@ -1,6 +1,9 @@
 #include "Main_Singlton/MnPr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "Achive/Achivement.h"
@@ -154,7 +157,11 @@ void MnPr::Restart_Prestige() {
 
 void MnPr::TickOnce(float t) {
   LnObj& hub = *LnObj::sin;
-  timeInGame_Achive += static_cast<int>(t);
+  // The whole seconds of the tick; the counter stops at the end of the int instead of wrapping.
+  const double whole = std::isfinite(t) ? std::trunc(static_cast<double>(t)) : 0.0;
+  timeInGame_Achive = static_cast<int>(std::clamp(static_cast<double>(timeInGame_Achive) + whole,
+                                                  static_cast<double>(std::numeric_limits<int>::min()),
+                                                  static_cast<double>(std::numeric_limits<int>::max())));
   // The knowledge rate is read before anything is paid.
   const float knowRate = knowledgeSpeed;
   Guarded("antimatter income",

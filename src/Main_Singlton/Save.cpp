@@ -122,8 +122,9 @@ Engine::DateTime Save::LocalNow() const {
   return Engine::SystemClock().LocalNow();
 }
 
-// A bad text is moved aside before any manager of the creation stage looks for "SVM", so the
-// whole start sees a new game rather than half of one.
+// A text that is no JSON object is moved aside before any manager of the creation stage looks
+// for "SVM", so the whole start sees a new game rather than half of one. Any other text loads,
+// each value the game cannot hold repaired on its own.
 void Save::CheckStoredRecord() {
   checked_.reset();
   if (!PlayerPrefs::HasKey(recordKey)) return;
@@ -131,6 +132,7 @@ void Save::CheckStoredRecord() {
   SaveMain record;
   std::vector<std::string> problems;
   if (SaveMain::FromJson(text, record, &problems)) {
+    LogRepairs(problems);
     checked_.emplace(std::move(text), std::move(record));
     return;
   }
@@ -161,6 +163,11 @@ std::string Save::KeepAside(const std::string& text, const std::vector<std::stri
   return key;
 }
 
+void Save::LogRepairs(const std::vector<std::string>& repairs) {
+  for (const std::string& repair : repairs)
+    Engine::Debug::LogWarning("Save: the saved game under \"SVM\" was repaired: " + repair);
+}
+
 std::optional<Engine::DateTime> Save::DateFrom(const std::vector<int>& f) {
   if (f.size() != 6) return std::nullopt;
   const Engine::DateTime d{f[0], f[1], f[2], f[3], f[4], f[5], 0};
@@ -189,6 +196,7 @@ bool Save::LoadMn() {
       PlayerPrefs::DeleteKey(recordKey);
       return false;
     }
+    LogRepairs(problems);
   }
   checked_.reset();
   SVM = std::move(record);
@@ -678,7 +686,7 @@ void Save::LoadFocus() {
   const std::string text = PlayerPrefs::GetString(focusKey);
   std::string error;
   SaveFocus focus;
-  std::optional<Engine::Json::ordered_json> parsed = Engine::Json::Parse(text, &error);
+  auto parsed = Engine::Json::Parse(text, &error);
   std::vector<std::string> problems;
   if (!parsed) {
     problems.push_back("not JSON: " + error);
@@ -785,13 +793,15 @@ bool Save::DeserData() {
     Engine::Debug::LogWarning("Save: the cloud copy holds no saved game; nothing is loaded");
     return false;
   }
-  // A copy that cannot be read is kept aside and the running game stays as it is.
+  // A copy that is no JSON object is kept aside and the running game stays as it is; any other
+  // copy loads, repaired where it must be.
   SaveMain check;
   std::vector<std::string> problems;
   if (!SaveMain::FromJson(payload->SVM, check, &problems)) {
     KeepAside(payload->SVM, problems);
     return false;
   }
+  LogRepairs(problems);
   PlayerPrefs::SetString(recordKey, payload->SVM);
   checked_.emplace(payload->SVM, std::move(check));
   payload->LoadDatas();

@@ -22,10 +22,14 @@ class OfflineBonus;
 // start, applies the saved arrays to the scene, and remembers when focus was lost ("svF") so
 // the offline bonus can count the time away.
 //
-// A text under "SVM" that cannot be read (not JSON, wrong kinds, values the game cannot hold)
-// is never applied and never overwritten: it is logged as an error and moved to a key of its
-// own, "SVM.broken-YYYYMMDD-HHMMSS" (the local time it was found), and the game goes on
-// without it: a new game at start, the running game after a reload.
+// A text under "SVM" that is a JSON object always loads: each value the game cannot hold
+// (wrong kind, past its table, negative count, non-finite or too large, an array longer than
+// its owner's table) is repaired on its own and logged as a warning with the field, the value
+// found and the value used (SaveMain::FromJson); everything else loads as saved. Only a text
+// that does not parse as a JSON object is never applied and never overwritten: it is logged
+// as an error and moved to a key of its own, "SVM.broken-YYYYMMDD-HHMMSS" (the local time it
+// was found), and the game goes on without it: a new game at start, the running game after a
+// reload.
 class Save : public Engine::Component {
  public:
   static inline Save* instance = nullptr;
@@ -104,6 +108,8 @@ class Save : public Engine::Component {
   // Moves an unreadable "SVM" text to a key of its own (once per distinct text) and logs why;
   // returns that key.
   std::string KeepAside(const std::string& text, const std::vector<std::string>& problems);
+  // One warning per repair of a record read (the lines of SaveMain::FromJson).
+  static void LogRepairs(const std::vector<std::string>& repairs);
   // The date of six saved fields (year, month, day, hour, minute, second), or nothing when they
   // are not six or not a real date.
   static std::optional<Engine::DateTime> DateFrom(const std::vector<int>& fields);

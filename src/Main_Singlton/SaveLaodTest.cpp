@@ -18,7 +18,7 @@ namespace {
 std::optional<SaveCloudGoogle> StoredPayload() {
   using Engine::PlayerPrefs;
   if (!PlayerPrefs::HasKey(Save::cloudCopyKey)) return std::nullopt;
-  std::optional<Engine::Json::ordered_json> j = Engine::Json::Parse(PlayerPrefs::GetString(Save::cloudCopyKey));
+  auto j = Engine::Json::Parse(PlayerPrefs::GetString(Save::cloudCopyKey));
   if (!j) return std::nullopt;
   SaveCloudGoogle payload;
   if (!Engine::Json::ReadRecord(*j, payload).empty()) return std::nullopt;

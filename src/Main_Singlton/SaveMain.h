@@ -205,16 +205,42 @@ struct SaveMain {
 
   // ---- the JSON form -----------------------------------------------------------------------
 
+  // The longest each array of the record can be: the length of its owner's table. Entries past
+  // it are cut at every read (Parts 2.104, 3.101, 3.145, 3.148, 5.102, 5.112, 3.160, 3.132,
+  // 5.114, 6.102, 6.117).
+  static constexpr int fieldSlots = 20;       // atomsNumber: the main field's slots
+  static constexpr int rodSlots = 24;         // rodsNumber, openSlotsForRods: 888 = 24 rods × 37 levels
+  static constexpr int reactorBonuses = 6;    // reactorFilling_Bonus_Lvl
+  static constexpr int scientistSeats = 12;   // photoScient … timerStudy, scinsNum: 12 can be hired
+  static constexpr int legendarySeats = 5;    // legendVariant, legendLevel, legendStudyTimer
+  static constexpr int trapCount = 16;        // trapStatus, levelVolumeTraps, profitTraps
+  static constexpr int medalCount = 5;        // timerMedals, quaUses, workingTimer
+  static constexpr int aiLines = 7;           // all_fillings_AILine, neironWorksAt_AILine, fillingNow_AILine
+  static constexpr int cardSlots = 3;         // byCardsSlots, cardLvl, cardBonusQuanity
+  static constexpr int cardValues = 33;       // the four card value arrays
+  static constexpr int dateFields = 6;        // dateSV
+  // Counters, timers and amounts without a table stay at or below this: far past any game, and
+  // two of them still add up within an int.
+  static constexpr int countTop = 1 << 30;
+
   // The compact JSON text, members in field order; every value reads back to the same bits
   // (a non-finite float or double is written as the string "NaN", "Infinity" or "-Infinity").
   std::string ToJson() const;
-  // Reads a text into a fresh record. Missing members keep their defaults and unknown ones are
-  // ignored; a text that does not parse, a member of the wrong kind, a number outside its
-  // field's type, or a value outside what the game can hold (Check) fails, with every reason
-  // in problems, and out is then left as it was.
+  // Reads a text into a fresh record and, when the text is a JSON object, puts that record into
+  // out and returns true. Missing members keep their defaults and unknown ones are ignored. A
+  // value the game cannot hold (a member of the wrong kind, a level past its table, a negative
+  // count, a non-finite or too large number, an array longer than its owner's table) is
+  // repaired on its own: brought back by its load rule where a Part gives one, otherwise a
+  // value of a table (a level, an index) is clamped into it, and a counter, timer or amount
+  // out of range, a non-finite number or a value of the wrong kind is reset to its default;
+  // everything else reads as saved. With
+  // problems given, it receives one line per repair, naming the field, the value found and the
+  // value used ("slotUp_Research: found 12, used 9").
+  // Only a text that does not parse as a JSON object fails: problems then holds the reason and
+  // out is left as it was.
   static bool FromJson(std::string_view text, SaveMain& out, std::vector<std::string>* problems = nullptr);
-  // Values outside what the game can hold: levels and indices out of their tables, counts
-  // below zero. Each problem names the field.
+  // The repairs a read of this record would make (empty when every value is one the game can
+  // hold), in the same form; the record itself is not changed.
   std::vector<std::string> Check() const;
 
   // ---- packers: each builds a new array of the argument's length ----------------------------

@@ -1,10 +1,15 @@
 #include "OnlineControl/BonusForOnlinePoints.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "Atoms/AllSlots.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
+#include "Engine/Json/Json.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Math-Text-UI/Calc.h"
@@ -46,6 +51,20 @@ void Recalculate(int line) {
     default: break;
   }
 }
+
+// The record's keys by line (SaveBonusOnlineValue).
+constexpr const char* kTimerKeys[BonusForOnlinePoints::allBonusQua] = {
+    "antimater_inc_Timer", "antimater_for_merge_Timer", "neitrino_Timer",
+    "energy_Timer",        "modulesSpeed_Timer",        "knowledge_Timer",
+    "fcoins_Timer",        "transistor_Timer",          "handleChance_Timer"};
+constexpr const char* kWorkNumKeys[BonusForOnlinePoints::allBonusQua] = {
+    "antimater_WorkNum", "antimater_for_merge_WorkNum", "neitrino_WorkNum",
+    "energy_WorkNum",    "modulesSpeed_WorkNum",        "knowledge_WorkNum",
+    "fcoins_WorkNum",    "transistor_WorkNum",          "handleChance_WorkNum"};
+
+// Purchases add their duration to what is left, so a timer has no table; this is far past any
+// run (34 years) and keeps the countdown within the int.
+constexpr double longestTimer = 1 << 30;
 
 }  // namespace
 
@@ -143,34 +162,50 @@ std::string BonusForOnlinePoints::SaveDataToJson() {
 }
 
 bool BonusForOnlinePoints::LoadDataToJson(const std::string& json) {
-  const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // The engine's reader: bounded in depth and size, as every text from a save.
+  const auto j = Engine::Json::Parse(json);
+  if (!j || !j->is_object()) {
     Engine::Debug::LogError("BonusForOnlinePoints: the saved online bonuses cannot be read");
     return false;
   }
-  auto take = [&j](const char* key, auto& field) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_number()) field = it->get<std::decay_t<decltype(field)>>();
+  // Every value is range-checked before it is taken. A timer is a whole number of seconds
+  // from 0 up to the longest run a save can hold, a running level a whole number within the
+  // int (levels outside 0..2 make the line idle below), the factor a finite float. A line with
+  // a value outside that is idle (timer 0, level -1), and the value is logged; a member that is
+  // missing or not a number leaves the field as it is.
+  auto take = [&j](const char* key, int32_t& field, double lo, double hi) {
+    const auto it = j->find(key);
+    if (it == j->end() || !it->is_number()) return true;
+    const double v = it->get<double>();
+    if (std::trunc(v) == v && v >= lo && v <= hi) {
+      field = static_cast<int32_t>(v);
+      return true;
+    }
+    Engine::Debug::LogError(std::string("BonusForOnlinePoints: saved ") + key + " " + Engine::Json::Dump(*it) +
+                            " is outside its range; the line is idle");
+    return false;
   };
-  take("antimater_inc_Timer", antimater_inc_Timer);
-  take("antimater_WorkNum", antimater_WorkNum);
-  take("antimater_for_merge_Timer", antimater_for_merge_Timer);
-  take("antimater_for_merge_WorkNum", antimater_for_merge_WorkNum);
-  take("neitrino_Timer", neitrino_Timer);
-  take("neitrino_WorkNum", neitrino_WorkNum);
-  take("energy_Timer", energy_Timer);
-  take("energy_WorkNum", energy_WorkNum);
-  take("modulesSpeed_Timer", modulesSpeed_Timer);
-  take("modulesSpeed_WorkNum", modulesSpeed_WorkNum);
-  take("knowledge_Timer", knowledge_Timer);
-  take("knowledge_WorkNum", knowledge_WorkNum);
-  take("knowledge_MultAfter", knowledge_MultAfter);
-  take("fcoins_Timer", fcoins_Timer);
-  take("fcoins_WorkNum", fcoins_WorkNum);
-  take("transistor_Timer", transistor_Timer);
-  take("transistor_WorkNum", transistor_WorkNum);
-  take("handleChance_Timer", handleChance_Timer);
-  take("handleChance_WorkNum", handleChance_WorkNum);
+  for (int i = 0; i < allBonusQua; ++i) {
+    Line l = LineAt(i);
+    const bool timerRead = take(kTimerKeys[i], *l.timer, 0, longestTimer);
+    const bool levelRead =
+        take(kWorkNumKeys[i], *l.workNum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (!timerRead || !levelRead) {
+      *l.timer = 0;
+      *l.workNum = -1;
+    }
+  }
+  if (const auto it = j->find("knowledge_MultAfter"); it != j->end()) {
+    if (const std::optional<float> f = Engine::Json::TryToFloat(*it)) {
+      if (std::isfinite(*f)) {
+        knowledge_MultAfter = *f;
+      } else {
+        Engine::Debug::LogError("BonusForOnlinePoints: saved knowledge_MultAfter " + Engine::Json::Dump(*it) +
+                                " is not a finite number; 1 is used");
+        knowledge_MultAfter = 1;
+      }
+    }
+  }
   // A running level outside 0..2 from the save is treated as idle.
   for (int i = 0; i < allBonusQua; ++i) {
     Line l = LineAt(i);

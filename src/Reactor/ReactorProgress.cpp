@@ -117,10 +117,15 @@ void ReactorProgress::TakeRecordCounts(bool fresh) {
                                 " entries; the missing ones count 0");
       counts->resize(all_reactor_Bonus_Quantity, 0);
     }
+    // Each choice raises one count by one, and there is one choice per reactor level: a count
+    // outside 0..25 was not written by the game, and one beyond it would overflow the bonus.
+    constexpr int mostChoices = lastReactorLvl + 1;
     for (int& n : *counts) {
-      if (n < 0) {
-        Engine::Debug::LogError("ReactorProgress: a saved bonus count of " + std::to_string(n) + " counts as 0");
-        n = 0;
+      if (n < 0 || n > mostChoices) {
+        const int used = std::clamp(n, 0, mostChoices);
+        Engine::Debug::LogError("ReactorProgress: a saved bonus count of " + std::to_string(n) + " counts as " +
+                                std::to_string(used));
+        n = used;
       }
     }
   }

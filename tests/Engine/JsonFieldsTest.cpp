@@ -62,11 +62,11 @@ struct Score {
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
-ordered_json ParseOrDie(const std::string& text) {
+Json::Document ParseOrDie(const std::string& text) {
   std::string error;
-  std::optional<ordered_json> j = Json::Parse(text, &error);
+  std::optional<Json::Document> j = Json::Parse(text, &error);
   EXPECT_TRUE(j) << error;
-  return j.value_or(ordered_json());
+  return j.value_or(Json::Document());
 }
 
 std::string Joined(const std::vector<std::string>& errors) {
@@ -140,6 +140,12 @@ TEST(JsonFields, WritesInDeclaredOrderAndReadsBackExactly) {
   ASSERT_TRUE(r.shared);
   EXPECT_EQ(*r.shared, std::vector<int>{9});
   EXPECT_EQ(r.mode, Mode::Done);
+
+  // The written form reads back as it is, without going through text.
+  Score direct;
+  const std::vector<std::string> directErrors = Json::ReadRecord(Json::WriteRecord(s), direct);
+  EXPECT_TRUE(directErrors.empty()) << Joined(directErrors);
+  EXPECT_EQ(Json::Dump(Json::WriteRecord(direct)), text);
 }
 
 TEST(JsonFields, SharedVectors) {

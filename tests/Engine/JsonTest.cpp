@@ -217,10 +217,14 @@ TEST(JsonDump, MatchesNlohmannExceptForNumbersAndKeepsOrder) {
   EXPECT_EQ(Dump(j), j.dump());
   EXPECT_EQ(Dump(j).substr(0, 9), "{\"zeta\":1");
 
-  // Order survives a parse, too.
-  std::optional<ordered_json> back = Parse(R"({"z":1,"a":2,"m":{"y":1,"b":2}})");
+  // A parsed document is a map: every member reads back by name, nested ones too (the order
+  // is kept only where records are written).
+  std::optional<Engine::Json::Document> back = Parse(R"({"z":1,"a":2,"m":{"y":1,"b":2}})");
   ASSERT_TRUE(back);
-  EXPECT_EQ(Dump(*back), R"({"z":1,"a":2,"m":{"y":1,"b":2}})");
+  EXPECT_EQ(back->at("z"), 1);
+  EXPECT_EQ(back->at("a"), 2);
+  EXPECT_EQ(back->at("m").at("b"), 2);
+  EXPECT_EQ(back->size(), 3u);
 }
 
 TEST(JsonDump, InvalidUtf8IsReplacedNotThrown) {

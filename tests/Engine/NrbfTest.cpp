@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Serialization/NrbfReader.h"
+#include "NrbfStreamBuilder.h"
 #include "Engine/Serialization/NrbfWriter.h"
 
 namespace {
@@ -19,39 +20,9 @@ using Engine::NrbfObject;
 using Engine::NrbfReader;
 using Engine::NrbfValue;
 using Engine::NrbfWriter;
-using Bytes = std::vector<std::uint8_t>;
+using NrbfTestStreams::Bytes;
 
-// Builds streams by hand, record by record.
-struct B {
-  Bytes b;
-  B& U8(std::uint8_t v) {
-    b.push_back(v);
-    return *this;
-  }
-  B& I32(std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-    return *this;
-  }
-  B& Raw(std::initializer_list<std::uint8_t> raw) {
-    b.insert(b.end(), raw);
-    return *this;
-  }
-  B& Str(const std::string& s) {
-    std::uint32_t n = static_cast<std::uint32_t>(s.size());
-    do {
-      std::uint8_t g = n & 0x7F;
-      n >>= 7;
-      if (n) g |= 0x80;
-      b.push_back(g);
-    } while (n);
-    b.insert(b.end(), s.begin(), s.end());
-    return *this;
-  }
-  B& Header(std::int32_t root = 1) { return U8(0).I32(root).I32(-1).I32(1).I32(0); }
-  B& Library(std::int32_t id, const std::string& name) { return U8(12).I32(id).Str(name); }
-  B& StringObject(std::int32_t id, const std::string& s) { return U8(6).I32(id).Str(s); }
-  B& End() { return U8(11); }
-};
+using NrbfTestStreams::B;
 
 // The probe class as our writer writes it: text "hi", count 7, flag true.
 Bytes ProbeBytes(const std::string& library = "Probe.Lib") {
@@ -80,7 +51,7 @@ void ExpectProbe(const std::optional<NrbfObject>& o, const std::string& error) {
   const NrbfValue* flag = o->Find("flag");
   ASSERT_TRUE(text && count && flag);
   EXPECT_EQ(text->kind, NrbfValue::Kind::String);
-  EXPECT_EQ(text->string, "hi");
+  EXPECT_EQ(text->String(), "hi");
   EXPECT_EQ(count->kind, NrbfValue::Kind::Int32);
   EXPECT_EQ(count->int32, 7);
   EXPECT_EQ(flag->kind, NrbfValue::Kind::Boolean);
@@ -106,7 +77,7 @@ TEST(NrbfWriter, WritesLongTextsWithMultiByteLengthsAndNullStrings) {
   EXPECT_NE(std::search(bytes->begin(), bytes->end(), prefix.begin(), prefix.end()), bytes->end());
   const auto back = NrbfReader::ReadRoot(*bytes, &error);
   ASSERT_TRUE(back) << error;
-  EXPECT_EQ(back->Find("text")->string, longText);
+  EXPECT_EQ(back->Find("text")->String(), longText);
   EXPECT_EQ(back->Find("none")->kind, NrbfValue::Kind::Null);
   EXPECT_EQ(back->libraryName, "Probe.Lib");
 }

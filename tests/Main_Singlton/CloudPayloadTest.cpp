@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,7 @@ TEST(CloudPayloadFormat, WritesOneSaveCloudGoogleWithTheMembersInOrder) {
     EXPECT_EQ(o->members[i].value.kind, expected[i].second);
   }
   EXPECT_EQ(o->Find("createdCardA")->int32, -7);
-  EXPECT_EQ(o->Find("SVM")->string, FullPayload().SVM);
+  EXPECT_EQ(o->Find("SVM")->String(), FullPayload().SVM);
 
   const auto back = format.Read(*bytes, &error);
   ASSERT_TRUE(back) << error;
@@ -172,6 +174,56 @@ TEST(CloudPayloadFormat, OtherClassesAndMembersOfTheWrongKindAreNoPayload) {
   ASSERT_TRUE(bytes);
   EXPECT_FALSE(format.Read(*bytes, &error));
   EXPECT_NE(error.find("taps"), std::string::npos);
+}
+
+// A copy written earlier, as its readers wrote it: a library of their own naming, two members we
+// do not have (oldCounterA, oldNote) and zero padding to 1 KiB.
+Bytes EarlierCopy() {
+  std::ifstream in(std::string(NUCLEON_TEST_DATA) + "/cloud-copy-earlier.bin", std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(CloudPayloadFormat, ACopyWrittenEarlierReadsWithItsValues) {
+  const Bytes bytes = EarlierCopy();
+  ASSERT_EQ(bytes.size(), 1024u);
+  std::string error;
+  const auto read = CloudPayloadFormatNrbf().Read(bytes, &error);
+  ASSERT_TRUE(read) << error;
+
+  SaveCloudGoogle expected;
+  expected.SVM = R"({"scoreNow_Pow":12,"scoreNow_Value":1.5,"playerName":"Ирина ☢"})";
+  int* ints[] = {&expected.scienPoints,   &expected.taps,           &expected.research,       &expected.atomcreat,
+                 &expected.timeingame,    &expected.prestiges,      &expected.antimaterA,     &expected.knowA,
+                 &expected.energyA,       &expected.coughtParticlesA, &expected.resetProgressA, &expected.reactorMultA,
+                 &expected.technoPointA,  &expected.colliderMultA,  &expected.genCardLvlA,    &expected.createdCardA};
+  const int values[] = {7, 3, 2, 4, 5, 1, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  for (std::size_t i = 0; i < std::size(ints); ++i) *ints[i] = values[i];
+  expected.learningEnd = true;
+  expected.SciensFirstOpen = true;
+  expected.gamerewiev = true;
+  expected.goldCardCyrcle = true;
+  EXPECT_EQ(read->ToJson(), expected.ToJson());
+}
+
+// Readers of earlier copies find the class by its library record, so ours must name the same.
+TEST(CloudPayloadFormat, OurCopiesNameTheLibraryEarlierCopiesName) {
+  std::string error;
+  const auto earlier = Engine::NrbfReader::ReadRoot(EarlierCopy(), &error);
+  ASSERT_TRUE(earlier) << error;
+  const auto ours = CloudPayloadFormatNrbf().Write(FullPayload(), &error);
+  ASSERT_TRUE(ours) << error;
+  const auto written = Engine::NrbfReader::ReadRoot(*ours, &error);
+  ASSERT_TRUE(written) << error;
+  EXPECT_EQ(written->libraryName, earlier->libraryName);
+  EXPECT_EQ(written->className, earlier->className);
+
+  // The library record itself, byte for byte: record kind, id and the length-prefixed name.
+  const std::string& name = earlier->libraryName;
+  Bytes record{12, 2, 0, 0, 0, static_cast<std::uint8_t>(name.size())};
+  record.insert(record.end(), name.begin(), name.end());
+  const Bytes before = EarlierCopy();
+  EXPECT_NE(std::search(before.begin(), before.end(), record.begin(), record.end()), before.end());
+  EXPECT_NE(std::search(ours->begin(), ours->end(), record.begin(), record.end()), ours->end());
 }
 
 // ---- in the game --------------------------------------------------------------------------------

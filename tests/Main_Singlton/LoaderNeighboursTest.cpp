@@ -69,11 +69,11 @@ TEST_F(LoaderNeighbours, TheDataCentreWorksOnTheRecordsVeryLineArrays) {
   EXPECT_EQ(comp.allOpenLine, 9);
 
   // A level the line reaches is what the next save writes.
-  (*comp.current_Lvl)[4] = 777;
+  (*comp.current_Lvl)[4] = 321;
   (*comp.timeFill_Now)[8] = 0.125;
   g.save().SaveMn();
   const SaveMain stored = StoredRecord();
-  EXPECT_EQ((*stored.current_Lvl)[4], 777);
+  EXPECT_EQ((*stored.current_Lvl)[4], 321);
   EXPECT_EQ((*stored.timeFill_Now)[8], 0.125);
 }
 

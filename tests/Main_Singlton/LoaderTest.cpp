@@ -224,8 +224,10 @@ TEST_F(CloudReload, APayloadRestoresItsKeysAndReloadsTheGame) {
 
 TEST_F(CloudReload, PayloadsThatHoldNoGameChangeNothing) {
   SaveCloudGoogle empty;
+  // A game that is no JSON object; one with values out of range loads repaired
+  // (SaveRepairTest.cpp).
   SaveCloudGoogle unreadable;
-  unreadable.SVM = R"({"atomsNumber":[9999]})";
+  unreadable.SVM = R"([{"atomsNumber":[9999]}])";
   const std::vector<std::uint8_t> garbage{'n', 'o', 'p', 'e'};
   const struct {
     const char* what;
@@ -235,7 +237,7 @@ TEST_F(CloudReload, PayloadsThatHoldNoGameChangeNothing) {
       {"no bytes", {}, "Нет строки, либо она пустая"},
       {"not a payload", garbage, "Ошибка в десерилизаторе Exception e "},
       {"a payload without a game", Bytes(empty), "no saved game"},
-      {"a payload whose game cannot be read", Bytes(unreadable), "atomsNumber[0]"},
+      {"a payload whose game cannot be read", Bytes(unreadable), "not a JSON object"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The save record's JSON form: names and order, exact read-back of every value, texts written by
-// the original game, and the refusal of texts the game could not have written. Then the packers
-// and unpackers on small fixtures.
+// the original game, the refusal of texts that are no JSON object and the repair of values the
+// game cannot hold (the whole table of repairs is SaveRepairTest.cpp). Then the packers and
+// unpackers on small fixtures.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ const std::vector<std::string> kFieldNames = {
 
 std::vector<std::string> Members(const std::string& text) {
   std::vector<std::string> names;
-  const Engine::Json::ordered_json j = *Engine::Json::Parse(text);
+  // The written order, which a parsed Document does not keep.
+  const Engine::Json::ordered_json j = Engine::Json::ordered_json::parse(text);
   for (auto it = j.begin(); it != j.end(); ++it) names.push_back(it.key());
   return names;
 }
@@ -106,13 +108,15 @@ TEST(SaveMainJson, ALateGameReadsBackToTheSameValues) {
   const std::string text = LateGameRecord().ToJson();
   SaveMain read;
   std::vector<std::string> problems;
-  ASSERT_TRUE(SaveMain::FromJson(text, read, &problems)) << ::testing::PrintToString(problems);
+  ASSERT_TRUE(SaveMain::FromJson(text, read, &problems));
+  EXPECT_THAT(problems, ::testing::IsEmpty());  // every value is one the game can hold
+  EXPECT_THAT(LateGameRecord().Check(), ::testing::IsEmpty());
   EXPECT_EQ(read.ToJson(), text);
   EXPECT_EQ(read.playerName, "Мария");
   EXPECT_EQ(read.saveOnlineFirst, LateGameRecord().saveOnlineFirst);
 }
 
-TEST(SaveMainJson, ExtremeNumbersReadBackBitForBit) {
+SaveMain ExtremeNumbers() {
   SaveMain r;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
@@ -128,16 +132,24 @@ TEST(SaveMainJson, ExtremeNumbersReadBackBitForBit) {
   r.bonus_Legendary_Collider = -std::numeric_limits<double>::infinity();
   r.quant = std::numeric_limits<int>::max();
   r.fillingNow_AILine = {0.1, 1.0 / 3.0, 2.0e-308};
+  return r;
+}
 
+// The JSON form itself loses nothing: read back by the plain record reader, every number has
+// its bits again, the non-finite ones included.
+TEST(SaveMainJson, ExtremeNumbersReadBackBitForBit) {
+  const SaveMain r = ExtremeNumbers();
   const std::string text = r.ToJson();
   EXPECT_THAT(text, HasSubstr("\"scoreNow_Value\":\"NaN\""));
   EXPECT_THAT(text, HasSubstr("\"scoreAll_Value\":\"Infinity\""));
   EXPECT_THAT(text, HasSubstr("\"bonus_Legendary_Collider\":\"-Infinity\""));
 
   SaveMain read;
-  ASSERT_TRUE(SaveMain::FromJson(text, read));
+  const auto parsed = Engine::Json::Parse(text);
+  ASSERT_TRUE(parsed);
+  ASSERT_THAT(Engine::Json::ReadRecord(*parsed, read), ::testing::IsEmpty());
   EXPECT_TRUE(std::isnan(read.scoreNow_Value));
-  EXPECT_TRUE(SameBits(read.scoreAll_Value, inf));
+  EXPECT_TRUE(SameBits(read.scoreAll_Value, r.scoreAll_Value));
   EXPECT_EQ(read.scoreAll_Pow, std::numeric_limits<int>::min());
   for (auto [a, b] : {std::pair{read.antimatterScore, r.antimatterScore}, {read.knowledge, r.knowledge},
                       {read.knowledgeAchive, r.knowledgeAchive}, {read.prestigeScore_Achive, r.prestigeScore_Achive}})
@@ -148,6 +160,32 @@ TEST(SaveMainJson, ExtremeNumbersReadBackBitForBit) {
   EXPECT_EQ(read.quant, r.quant);
   ASSERT_EQ(read.fillingNow_AILine.size(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(SameBits(read.fillingNow_AILine[i], r.fillingNow_AILine[i]));
+}
+
+// The game's read keeps every extreme value it can hold, bit for bit, and repairs the others:
+// the non-finite numbers and a count at the end of the int.
+TEST(SaveMainJson, TheGamesReadKeepsExtremeNumbersItCanHoldAndRepairsTheOthers) {
+  const SaveMain r = ExtremeNumbers();
+  SaveMain read;
+  std::vector<std::string> repairs;
+  ASSERT_TRUE(SaveMain::FromJson(r.ToJson(), read, &repairs));
+  EXPECT_THAT(repairs, ::testing::UnorderedElementsAre("scoreAll_Value: found \"Infinity\", used 0",
+                                                       "scoreNow_Value: found \"NaN\", used 0",
+                                                       "quant: found 2147483647, used 0",
+                                                       "bonus_Legendary_Collider: found \"-Infinity\", used 0"));
+  EXPECT_EQ(read.scoreNow_Value, 0.0f);
+  EXPECT_EQ(read.scoreAll_Value, 0.0f);
+  EXPECT_EQ(read.quant, 0);
+  EXPECT_EQ(read.bonus_Legendary_Collider, 0.0);  // the load rule makes it 100
+  EXPECT_EQ(read.scoreAll_Pow, std::numeric_limits<int>::min());
+  for (auto [a, b] : {std::pair{read.antimatterScore, r.antimatterScore}, {read.knowledge, r.knowledge},
+                      {read.knowledgeAchive, r.knowledgeAchive}, {read.prestigeScore_Achive, r.prestigeScore_Achive}})
+    EXPECT_TRUE(SameBits(a, b)) << a << " vs " << b;
+  EXPECT_TRUE(SameBits(read.technoResurs, r.technoResurs));
+  EXPECT_TRUE(SameBits(read.colliderMultiplier, r.colliderMultiplier));
+  ASSERT_EQ(read.fillingNow_AILine.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(SameBits(read.fillingNow_AILine[i], r.fillingNow_AILine[i]));
+  EXPECT_THAT(r.Check(), ::testing::UnorderedElementsAreArray(repairs));
 }
 
 TEST(SaveMainJson, NestedTextsStayEscapedStrings) {
@@ -193,7 +231,9 @@ TEST(SaveMainJson, ATextOfTheOriginalWriterLoads) {
       R"("curentTimeToEnd":-5})";
   SaveMain r;
   std::vector<std::string> problems;
-  ASSERT_TRUE(SaveMain::FromJson(original, r, &problems)) << ::testing::PrintToString(problems);
+  ASSERT_TRUE(SaveMain::FromJson(original, r, &problems));
+  // A knowledge profit below zero is none; everything else is a value the game can hold.
+  EXPECT_THAT(problems, ::testing::ElementsAre("knowScient[2]: found -1e-10, used 0"));
   EXPECT_EQ(r.quant, 250);
   EXPECT_EQ(r.scoreAll_Pow, 412);
   EXPECT_EQ(r.scoreAll_Value, 4.1234565f);
@@ -203,7 +243,7 @@ TEST(SaveMainJson, ATextOfTheOriginalWriterLoads) {
   EXPECT_EQ(r.knowledge, 0.1f);
   EXPECT_EQ(r.technoResurs, 1.7976931348623157e308);
   EXPECT_EQ((*r.profit_Bust)[2], 1.2100000000000002);
-  EXPECT_EQ(r.knowScient, (std::vector<float>{12.5f, 0.333333343f, -1.0e-10f}));
+  EXPECT_EQ(r.knowScient, (std::vector<float>{12.5f, 0.333333343f, 0.0f}));
   EXPECT_EQ(r.colliderMultiplier, 1.0e25);
   EXPECT_EQ(r.atomsNumber.size(), 20u);
   EXPECT_EQ(r.byCardsSlots, (std::vector<bool>{true, false, false}));
@@ -220,34 +260,14 @@ struct BadText {
   const char* problemMentions;
 };
 
-TEST(SaveMainJson, TextsTheGameCouldNotHaveWrittenAreRefusedAndChangeNothing) {
+// Only a text that does not parse as a JSON object is refused.
+TEST(SaveMainJson, TextsThatAreNoJsonObjectAreRefusedAndChangeNothing) {
   const std::string late = LateGameRecord().ToJson();
   const std::vector<BadText> cases = {
       {"empty", "", "not JSON"},
       {"cut off", late.substr(0, late.size() / 2), "not JSON"},
       {"not an object", "[1,2,3]", "not a JSON object"},
       {"a string", "\"SVM\"", "not a JSON object"},
-      {"int as text", R"({"quant":"12"})", "quant"},
-      {"int beyond 32 bits", R"({"quant":3000000000})", "quant"},
-      {"fraction in an int", R"({"tapsAll":1.5})", "tapsAll"},
-      {"mantissa as text", R"({"scoreNow_Value":"lots"})", "scoreNow_Value"},
-      {"string as number", R"({"idPlayer":5})", "idPlayer"},
-      {"array as text", R"({"dateSV":"2024-01-01"})", "dateSV"},
-      {"bad array element", R"({"atomsNumber":[1,"x"]})", "atomsNumber[1]"},
-      {"atom level past the last", R"({"atomsNumber":[0,1,2360]})", "atomsNumber[2]"},
-      {"atom level below empty", R"({"atomsNumber":[-2]})", "atomsNumber[0]"},
-      {"rod level past the top", R"({"rodsNumber":[37]})", "rodsNumber[0]"},
-      {"reactor level", R"({"ReactorLvl":25})", "ReactorLvl"},
-      {"creation level", R"({"atomLvlNow":-1})", "atomLvlNow"},
-      {"highest level", R"({"maxAtomsLVL":99999})", "maxAtomsLVL"},
-      {"energy shop past its table", R"({"createSpeedUP_Lv":51})", "createSpeedUP_Lv"},
-      {"negative shop level", R"({"weightPerstigeUP_Lv":-3})", "weightPerstigeUP_Lv"},
-      {"research past its table", R"({"slotUp_Research":10})", "slotUp_Research"},
-      {"negative research level", R"({"neitrinoLvl_Research":-1})", "neitrinoLvl_Research"},
-      {"techno level below unbought", R"({"energy_UpTecno_Lv":-2})", "energy_UpTecno_Lv"},
-      {"legendary level", R"({"legendLevel":[1,50]})", "legendLevel[1]"},
-      {"trap volume level", R"({"levelVolumeTraps":[28]})", "levelVolumeTraps[0]"},
-      {"medal count", R"({"allRecievedMedals":6})", "allRecievedMedals"},
   };
   for (const BadText& c : cases) {
     SCOPED_TRACE(c.what);
@@ -261,14 +281,59 @@ TEST(SaveMainJson, TextsTheGameCouldNotHaveWrittenAreRefusedAndChangeNothing) {
   }
 }
 
-TEST(SaveMainJson, ValuesTheLoadRulesHandleAreNotRefused) {
+struct RepairedText {
+  const char* what;
+  std::string member;
+  // The one repair made.
+  const char* repair;
+};
+
+// The values of the texts that the record once refused as a whole are repaired one by one; the
+// rest of the record (here quantAchive) loads as saved.
+TEST(SaveMainJson, ValuesTheGameCannotHoldAreRepairedOneByOne) {
+  const std::vector<RepairedText> cases = {
+      {"int as text", R"("quant":"12")", R"(quant: found "12", used 0)"},
+      {"int beyond 32 bits", R"("quant":3000000000)", "quant: found 3000000000, used 0"},
+      {"fraction in an int", R"("tapsAll":1.5)", "tapsAll: found 1.5, used 1"},
+      {"mantissa as text", R"("scoreNow_Value":"lots")", R"(scoreNow_Value: found "lots", used 0)"},
+      {"string as number", R"("idPlayer":5)", R"(idPlayer: found 5, used "")"},
+      {"array as text", R"("dateSV":"2024-01-01")", R"(dateSV: found "2024-01-01", used the default of 0 entries)"},
+      {"bad array element", R"("atomsNumber":[1,"x"])", R"(atomsNumber[1]: found "x", used -1)"},
+      {"atom level past the last", R"("atomsNumber":[0,1,2360])", "atomsNumber[2]: found 2360, used 2359"},
+      {"atom level below empty", R"("atomsNumber":[-2])", "atomsNumber[0]: found -2, used -1"},
+      {"rod level past the top", R"("rodsNumber":[37])", "rodsNumber[0]: found 37, used 36"},
+      {"reactor level", R"("ReactorLvl":25)", "ReactorLvl: found 25, used 24"},
+      {"creation level", R"("atomLvlNow":-1)", "atomLvlNow: found -1, used 0"},
+      {"highest level", R"("maxAtomsLVL":99999)", "maxAtomsLVL: found 99999, used 2359"},
+      {"energy shop past its table", R"("createSpeedUP_Lv":51)", "createSpeedUP_Lv: found 51, used 50"},
+      {"negative shop level", R"("weightPerstigeUP_Lv":-3)", "weightPerstigeUP_Lv: found -3, used 0"},
+      {"research past its table", R"("slotUp_Research":10)", "slotUp_Research: found 10, used 9"},
+      {"negative research level", R"("neitrinoLvl_Research":-1)", "neitrinoLvl_Research: found -1, used 0"},
+      {"techno level below unbought", R"("energy_UpTecno_Lv":-2)", "energy_UpTecno_Lv: found -2, used -1"},
+      {"legendary level", R"("legendLevel":[1,50])", "legendLevel[1]: found 50, used 49"},
+      {"trap volume level", R"("levelVolumeTraps":[28])", "levelVolumeTraps[0]: found 28, used 27"},
+      {"medal count", R"("allRecievedMedals":6)", "allRecievedMedals: found 6, used 5"},
+  };
+  for (const RepairedText& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveMain out;
+    std::vector<std::string> repairs;
+    ASSERT_TRUE(SaveMain::FromJson("{" + c.member + R"(,"quantAchive":77})", out, &repairs));
+    EXPECT_THAT(repairs, ::testing::ElementsAre(c.repair));
+    EXPECT_EQ(out.quantAchive, 77);
+    EXPECT_THAT(out.Check(), ::testing::IsEmpty());
+  }
+}
+
+// Values that a load rule handles are the load rule's: they read as saved.
+TEST(SaveMainJson, ValuesTheLoadRulesHandleAreLeftToThem) {
   for (const char* text : {R"({"sciensStatus":43})", R"({"sciensStatus":-1})", R"({"dateSV":[]})",
                            R"({"dateSV":[2024,2,30,0,0,0]})", R"({"onlineBonuses":"not json"})",
-                           R"({"atomsNumber":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]})",
-                           R"({"scoreNow_Value":"-Infinity"})"}) {
+                           R"({"curentTimeToEnd":-5})", R"({"bonus_Legendary_Sciens":0})"}) {
     SaveMain r;
     std::vector<std::string> problems;
-    EXPECT_TRUE(SaveMain::FromJson(text, r, &problems)) << text << ": " << ::testing::PrintToString(problems);
+    EXPECT_TRUE(SaveMain::FromJson(text, r, &problems)) << text;
+    EXPECT_THAT(problems, ::testing::IsEmpty()) << text;
   }
 }
 

@@ -1,5 +1,5 @@
 // The local save in the main scene: load rules and migrations, the mended faults, unreadable
-// records, the focus record and the application notifications. A "restart" is a second scene
+// records (texts that are no JSON object), the focus record and the application notifications. A "restart" is a second scene
 // over the same settings store; destroying a scene without the quit notification is a kill.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -241,13 +241,19 @@ TEST_F(SaveGame, ALateGameComesBackWhole) {
 struct FieldCase {
   const char* what;
   std::vector<int> saved;
+  // The warning that tells of the other slot count.
+  const char* warning;
 };
 
 TEST_F(SaveGame, AFieldSavedWithAnotherSlotCountIsAppliedSafely) {
   std::vector<int> longer;
   for (int i = 0; i < 25; ++i) longer.push_back(100 + i);
+  // Saved entries beyond the field are cut when the record is read; slots beyond the saved
+  // ones stay empty.
   const std::vector<FieldCase> cases = {
-      {"more slots than the field", longer}, {"fewer slots", {5, -1, 7}}, {"none", {}}};
+      {"more slots than the field", longer, "atomsNumber: found an array of 25 entries, used the first 20 entries"},
+      {"fewer slots", {5, -1, 7}, "slots"},
+      {"none", {}, "slots"}};
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.what);
     PlayerPrefs::UseMemoryStore();
@@ -264,16 +270,18 @@ TEST_F(SaveGame, AFieldSavedWithAnotherSlotCountIsAppliedSafely) {
       if (levels[i] >= 0) ++filled;
     }
     EXPECT_EQ(AtomCreater::atomQua, filled);
-    EXPECT_EQ(log.Warnings("slots"), 1);
+    EXPECT_EQ(log.Warnings(c.warning), 1);
   }
 }
 
 // ---- unreadable records ----------------------------------------------------------------------
 
+// Only a text that is no JSON object is unreadable; a record with values out of range is
+// repaired instead (SaveRepairTest.cpp).
 TEST_F(SaveGame, AnUnreadableRecordIsKeptAsideAndTheGameStartsNew) {
   const std::string late = LateGameRecord().ToJson();
   for (const std::string& bad : {std::string("{\"quant\":12,\"atomsNumber\":[1,2"), std::string("\xff\xfe garbage"),
-                                 std::string(R"({"quant":5,"atomsNumber":[5000]})"),
+                                 std::string(R"([{"quant":5,"atomsNumber":[5000]}])"),
                                  late.substr(0, late.size() - 1)}) {
     SCOPED_TRACE(bad.substr(0, 40));
     PlayerPrefs::UseMemoryStore();

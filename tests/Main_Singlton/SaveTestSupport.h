@@ -118,7 +118,7 @@ inline SaveMain LateGameRecord() {
   *r.cost_Bust = {0.9, 0.81, 0.729, 0.6561, 0.59049, 0.531441, 0.4782969, 0.43046721, 0.387420489};
   *r.speed_Bust = {1.1, 1.21, 1.331, 1.4641, 1.61051, 1.771561, 1.9487171, 2.14358881, 2.357947691};
   *r.timeFill_Now = {0.5, 1.25, 2.125, 3.0625, 4.03125, 5.015625, 6.0078125, 7.00390625, 8.001953125};
-  *r.limitProgressLvl = {200, 200, 200, 175, 150, 125, 100, 75, 50};
+  *r.limitProgressLvl = {4, 4, 4, 3, 3, 3, 3, 3, 2};  // the milestones of the levels above
   *r.goldTranzistor_profit_Bust = {2, 2, 2, 3, 3, 3, 4, 4, 4};
   *r.goldTranzistor_cost_Bust = {0.5, 0.5, 0.5, 0.4, 0.4, 0.4, 0.3, 0.3, 0.3};
   *r.goldTranzistor_speed_Bust = {1.5, 1.5, 1.5, 1.75, 1.75, 1.75, 2, 2, 2};
@@ -140,7 +140,7 @@ inline SaveMain LateGameRecord() {
   for (int i = 0; i < 24; ++i) r.openSlotsForRods.push_back(i < 20 ? 1 : 0);
   for (int i = 0; i < 12; ++i) {
     r.photoScient.push_back(i * 3 % 11);
-    r.lvlScient.push_back(i < 10 ? 40 + i : -1);
+    r.lvlScient.push_back(i < 10 ? 14 + i : -1);
     r.knowScient.push_back(i < 10 ? 1.5e4f * static_cast<float>(i + 1) : 0.0f);
     r.timerRewScient.push_back(i * 60);
     r.timerStudy.push_back(i % 3 == 0 ? 3600 + i : 0);

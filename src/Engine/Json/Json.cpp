@@ -1,5 +1,6 @@
 #include "Engine/Json/Json.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <new>
 #include <system_error>
+#include <vector>
 
 namespace Engine::Json {
 namespace {
@@ -16,9 +18,10 @@ constexpr std::string_view kNaN = "NaN";
 constexpr std::string_view kInfinity = "Infinity";
 constexpr std::string_view kMinusInfinity = "-Infinity";
 
-std::optional<double> NonFiniteFromString(const ordered_json& j) {
+template <class J>
+std::optional<double> NonFiniteFromString(const J& j) {
   if (!j.is_string()) return std::nullopt;
-  const std::string& s = j.get_ref<const std::string&>();
+  const std::string& s = j.template get_ref<const std::string&>();
   if (s == kNaN) return std::numeric_limits<double>::quiet_NaN();
   if (s == kInfinity) return std::numeric_limits<double>::infinity();
   if (s == kMinusInfinity) return -std::numeric_limits<double>::infinity();
@@ -44,10 +47,13 @@ float NarrowToFloat(double d) {
   return static_cast<float>(d);
 }
 
-// Deepest nesting of arrays and objects, looking past strings. Malformed text is
-// left for the parser to reject.
-int NestingDepth(std::string_view text, int stopAbove) {
-  int depth = 0, deepest = 0;
+// One pass over the text, looking past strings, that finds what the parser
+// should not be handed: nesting deeper than maxDepth, or a container whose
+// separators say it has more than maxMembers members. Malformed text is left for
+// the parser to reject.
+std::string TooLarge(std::string_view text, int maxDepth) {
+  // Separators seen so far in each open container.
+  std::vector<std::size_t> commas;
   bool inString = false, escaped = false;
   for (char c : text) {
     if (inString) {
@@ -60,19 +66,22 @@ int NestingDepth(std::string_view text, int stopAbove) {
       case '"': inString = true; break;
       case '[':
       case '{':
-        if (++depth > deepest) {
-          deepest = depth;
-          if (deepest > stopAbove) return deepest;
-        }
+        if (commas.size() >= static_cast<std::size_t>(std::max(maxDepth, 0)))
+          return "JSON nested deeper than " + std::to_string(maxDepth) + " levels";
+        commas.push_back(0);
         break;
       case ']':
       case '}':
-        if (depth > 0) --depth;
+        if (!commas.empty()) commas.pop_back();
+        break;
+      case ',':
+        if (!commas.empty() && ++commas.back() >= maxMembers)
+          return "JSON object or array of more than " + std::to_string(maxMembers) + " members";
         break;
       default: break;
     }
   }
-  return deepest;
+  return {};
 }
 
 // nlohmann's own writer uses Grisu2, which round-trips but is not always the
@@ -172,9 +181,10 @@ void AppendString(std::string& out, std::string_view s) {
   out += '"';
 }
 
-void DumpTo(std::string& out, const ordered_json& j) {
+template <class J>
+void DumpTo(std::string& out, const J& j) {
   switch (j.type()) {
-    case ordered_json::value_t::object: {
+    case J::value_t::object: {
       out += '{';
       bool first = true;
       for (auto it = j.begin(); it != j.end(); ++it) {
@@ -187,7 +197,7 @@ void DumpTo(std::string& out, const ordered_json& j) {
       out += '}';
       return;
     }
-    case ordered_json::value_t::array: {
+    case J::value_t::array: {
       out += '[';
       bool first = true;
       for (const auto& value : j) {
@@ -198,14 +208,14 @@ void DumpTo(std::string& out, const ordered_json& j) {
       out += ']';
       return;
     }
-    case ordered_json::value_t::string: AppendString(out, j.get_ref<const std::string&>()); return;
-    case ordered_json::value_t::boolean: out += j.get<bool>() ? "true" : "false"; return;
-    case ordered_json::value_t::number_integer: AppendInteger(out, j.get<std::int64_t>()); return;
-    case ordered_json::value_t::number_unsigned: AppendInteger(out, j.get<std::uint64_t>()); return;
-    case ordered_json::value_t::number_float: AppendDouble(out, j.get<double>()); return;
-    case ordered_json::value_t::null: out += "null"; return;
+    case J::value_t::string: AppendString(out, j.template get_ref<const std::string&>()); return;
+    case J::value_t::boolean: out += j.template get<bool>() ? "true" : "false"; return;
+    case J::value_t::number_integer: AppendInteger(out, j.template get<std::int64_t>()); return;
+    case J::value_t::number_unsigned: AppendInteger(out, j.template get<std::uint64_t>()); return;
+    case J::value_t::number_float: AppendDouble(out, j.template get<double>()); return;
+    case J::value_t::null: out += "null"; return;
     default:  // binary and discarded values: whatever nlohmann makes of them
-      out += j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+      out += j.dump(-1, ' ', false, J::error_handler_t::replace);
       return;
   }
 }
@@ -255,22 +265,26 @@ ordered_json FromDoubleChecked(double d) {
   return ordered_json(d);
 }
 
-std::optional<double> TryToDouble(const ordered_json& j) {
+namespace {
+
+template <class J>
+std::optional<double> DoubleOf(const J& j) {
   switch (j.type()) {
-    case ordered_json::value_t::number_float: return j.get<double>();
-    case ordered_json::value_t::number_integer: return static_cast<double>(j.get<std::int64_t>());
-    case ordered_json::value_t::number_unsigned: return static_cast<double>(j.get<std::uint64_t>());
-    case ordered_json::value_t::string: return NonFiniteFromString(j);
+    case J::value_t::number_float: return j.template get<double>();
+    case J::value_t::number_integer: return static_cast<double>(j.template get<std::int64_t>());
+    case J::value_t::number_unsigned: return static_cast<double>(j.template get<std::uint64_t>());
+    case J::value_t::string: return NonFiniteFromString(j);
     default: return std::nullopt;
   }
 }
 
-std::optional<float> TryToFloat(const ordered_json& j) {
+template <class J>
+std::optional<float> FloatOf(const J& j) {
   switch (j.type()) {
-    case ordered_json::value_t::number_float: return NarrowToFloat(j.get<double>());
-    case ordered_json::value_t::number_integer: return static_cast<float>(j.get<std::int64_t>());
-    case ordered_json::value_t::number_unsigned: return static_cast<float>(j.get<std::uint64_t>());
-    case ordered_json::value_t::string: {
+    case J::value_t::number_float: return NarrowToFloat(j.template get<double>());
+    case J::value_t::number_integer: return static_cast<float>(j.template get<std::int64_t>());
+    case J::value_t::number_unsigned: return static_cast<float>(j.template get<std::uint64_t>());
+    case J::value_t::string: {
       std::optional<double> d = NonFiniteFromString(j);
       if (!d) return std::nullopt;
       return static_cast<float>(*d);
@@ -279,9 +293,17 @@ std::optional<float> TryToFloat(const ordered_json& j) {
   }
 }
 
-float ToFloat(const ordered_json& j, float fallback) { return TryToFloat(j).value_or(fallback); }
+}  // namespace
 
-double ToDouble(const ordered_json& j, double fallback) { return TryToDouble(j).value_or(fallback); }
+std::optional<double> TryToDouble(const Document& j) { return DoubleOf(j); }
+std::optional<double> TryToDouble(const ordered_json& j) { return DoubleOf(j); }
+std::optional<float> TryToFloat(const Document& j) { return FloatOf(j); }
+std::optional<float> TryToFloat(const ordered_json& j) { return FloatOf(j); }
+
+float ToFloat(const Document& j, float fallback) { return FloatOf(j).value_or(fallback); }
+float ToFloat(const ordered_json& j, float fallback) { return FloatOf(j).value_or(fallback); }
+double ToDouble(const Document& j, double fallback) { return DoubleOf(j).value_or(fallback); }
+double ToDouble(const ordered_json& j, double fallback) { return DoubleOf(j).value_or(fallback); }
 
 std::string Dump(const ordered_json& j) {
   std::string out;
@@ -289,15 +311,20 @@ std::string Dump(const ordered_json& j) {
   return out;
 }
 
-std::optional<ordered_json> Parse(std::string_view text, std::string* error, int maxDepth) {
+std::string Dump(const Document& j) {
+  std::string out;
+  DumpTo(out, j);
+  return out;
+}
+
+std::optional<Document> Parse(std::string_view text, std::string* error, int maxDepth) {
   if (error) error->clear();
-  const int depth = NestingDepth(text, maxDepth);
-  if (depth > maxDepth) {
-    if (error) *error = "JSON nested deeper than " + std::to_string(maxDepth) + " levels";
+  if (std::string why = TooLarge(text, maxDepth); !why.empty()) {
+    if (error) *error = std::move(why);
     return std::nullopt;
   }
   try {
-    return ordered_json::parse(text.begin(), text.end());
+    return Document::parse(text.begin(), text.end());
   } catch (const std::exception& e) {
     if (error) *error = e.what();
   } catch (...) {

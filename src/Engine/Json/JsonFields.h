@@ -24,7 +24,8 @@
 //     }
 //   };
 //   ordered_json j = Json::WriteRecord(score);
-//   std::vector<std::string> errors = Json::ReadRecord(j, score);
+//   std::optional<Document> d = Json::Parse(Json::Dump(j));
+//   std::vector<std::string> errors = Json::ReadRecord(*d, score);
 //
 // A free function `template <class V> void JsonFields(Score&, V&)` found by
 // argument-dependent lookup works as well, for records that should not carry it.
@@ -53,7 +54,8 @@
 namespace Engine::Json {
 
 class Writer;
-class Reader;
+template <class J>
+class BasicReader;
 
 template <class R, class V>
 concept HasMemberJsonFields = requires(R& r, V& v) { r.JsonFields(v); };
@@ -108,7 +110,9 @@ constexpr const char* IntegerName() {
 }
 
 // "string", "number", ... as nlohmann names them, for messages.
+std::string TypeName(const Document& j);
 std::string TypeName(const ordered_json& j);
+std::string Describe(const Document& j);
 std::string Describe(const ordered_json& j);
 
 }  // namespace detail
@@ -161,32 +165,30 @@ class Writer {
   ordered_json out_;
 };
 
-// Reads members of one object into a record's fields; see the rules above.
-class Reader {
+// Reads members of one object into a record's fields; see the rules above. J is
+// a Document as parsed, or an ordered_json read back as written.
+template <class J>
+class BasicReader {
  public:
   // Reports a non-object at once; the fields are then left alone.
-  explicit Reader(const ordered_json& object) : Reader(object, std::string(), &ownErrors_) {
+  explicit BasicReader(const J& object) : BasicReader(object, std::string(), &ownErrors_) {
     if (!object.is_object()) Error("", "expected an object, found " + detail::Describe(object));
   }
-  Reader(const Reader&) = delete;
-  Reader& operator=(const Reader&) = delete;
+  BasicReader(const BasicReader&) = delete;
+  BasicReader& operator=(const BasicReader&) = delete;
 
   template <class T>
   void operator()(std::string_view name, T& value) {
     if (!object_->is_object()) return;
-    for (auto it = object_->begin(); it != object_->end(); ++it) {
-      if (it.key() == name) {
-        Decode(it.value(), value, Join(path_, name));
-        return;
-      }
-    }
+    const auto it = object_->find(name);
+    if (it != object_->end()) Decode(*it, value, Join(path_, name));
   }
 
   const std::vector<std::string>& Errors() const { return *errors_; }
   bool Ok() const { return errors_->empty(); }
 
  private:
-  Reader(const ordered_json& object, std::string path, std::vector<std::string>* errors)
+  BasicReader(const J& object, std::string path, std::vector<std::string>* errors)
       : object_(&object), path_(std::move(path)), errors_(errors) {}
 
   static std::string Join(const std::string& path, std::string_view name) {
@@ -201,26 +203,26 @@ class Reader {
     errors_->push_back((path.empty() ? std::string("(root)") : path) + ": " + message);
   }
 
-  void WrongType(const std::string& path, const char* expected, const ordered_json& j) {
+  void WrongType(const std::string& path, const char* expected, const J& j) {
     Error(path, std::string("expected ") + expected + ", found " + detail::Describe(j));
   }
 
   template <class T>
-  bool DecodeInteger(const ordered_json& j, T& value, const std::string& path) {
+  bool DecodeInteger(const J& j, T& value, const std::string& path) {
     if (j.is_number_integer() && !j.is_number_unsigned()) {
-      const std::int64_t i = j.get<std::int64_t>();
+      const std::int64_t i = j.template get<std::int64_t>();
       if (std::in_range<T>(i)) {
         value = static_cast<T>(i);
         return true;
       }
     } else if (j.is_number_unsigned()) {
-      const std::uint64_t u = j.get<std::uint64_t>();
+      const std::uint64_t u = j.template get<std::uint64_t>();
       if (std::in_range<T>(u)) {
         value = static_cast<T>(u);
         return true;
       }
     } else if (j.is_number_float()) {
-      const double d = j.get<double>();
+      const double d = j.template get<double>();
       if (!std::isfinite(d) || std::trunc(d) != d) {
         WrongType(path, "an integer", j);
         return false;
@@ -241,7 +243,7 @@ class Reader {
   }
 
   template <class V>
-  bool DecodeArray(const ordered_json& j, V& vector, const std::string& path) {
+  bool DecodeArray(const J& j, V& vector, const std::string& path) {
     using E = typename V::value_type;
     if (j.is_null()) {
       vector.clear();
@@ -270,13 +272,13 @@ class Reader {
   }
 
   template <class T>
-  bool Decode(const ordered_json& j, T& value, const std::string& path) {
+  bool Decode(const J& j, T& value, const std::string& path) {
     if constexpr (std::same_as<T, bool>) {
       if (!j.is_boolean()) {
         WrongType(path, "a boolean", j);
         return false;
       }
-      value = j.get<bool>();
+      value = j.template get<bool>();
       return true;
     } else if constexpr (std::same_as<T, float>) {
       const std::optional<float> f = TryToFloat(j);
@@ -306,7 +308,7 @@ class Reader {
         WrongType(path, "a string", j);
         return false;
       }
-      value = j.get_ref<const std::string&>();
+      value = j.template get_ref<const std::string&>();
       return true;
     } else if constexpr (detail::IsVector<T>::value) {
       return DecodeArray(j, value, path);
@@ -322,7 +324,7 @@ class Reader {
         WrongType(path, "an object", j);
         return false;
       }
-      Reader nested(j, path, errors_);
+      BasicReader nested(j, path, errors_);
       VisitJsonFields(value, nested);
       return true;
     } else {
@@ -330,11 +332,13 @@ class Reader {
     }
   }
 
-  const ordered_json* object_;
+  const J* object_;
   std::string path_;
   std::vector<std::string> ownErrors_;
   std::vector<std::string>* errors_;
 };
+
+using Reader = BasicReader<Document>;
 
 // The record as an object, members in declared order.
 template <class R>
@@ -343,10 +347,12 @@ ordered_json WriteRecord(const R& record) {
 }
 
 // Reads what the object holds into the record; returns the problems found,
-// empty when everything read cleanly.
-template <class R>
-std::vector<std::string> ReadRecord(const ordered_json& object, R& record) {
-  Reader reader(object);
+// empty when everything read cleanly. A written ordered_json reads back as it
+// is, with no copy into a Document.
+template <class J, class R>
+  requires std::same_as<J, Document> || std::same_as<J, ordered_json>
+std::vector<std::string> ReadRecord(const J& object, R& record) {
+  BasicReader<J> reader(object);
   VisitJsonFields(record, reader);
   return reader.Errors();
 }

@@ -1,8 +1,9 @@
 #include "Engine/Serialization/NrbfReader.h"
 
-#include <map>
+#include <deque>
 #include <memory>
-#include <set>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,19 +22,34 @@ struct Malformed {
 
 [[noreturn]] void Fail(std::string why) { throw Malformed{std::move(why)}; }
 
-// What a class record says of its class; later objects may reuse it by id.
+// What a class record says of its class; later objects may reuse it by id. Names point into
+// the stream, and the member names are read again only for the root, so a description costs
+// a few bytes per member whatever their names.
 struct ClassInfo {
-  std::string name;
-  std::string library;
-  std::vector<std::string> members;
+  std::string_view name;
+  std::string_view library;
+  std::size_t namesAt = 0;  // where the member names start in the stream
+  std::size_t count = 0;
   bool typed = false;
   std::vector<BinaryType> types;
   std::vector<PrimitiveType> primitives;
 };
 
-// A value read in member position: one value, a reference still to resolve, or a run of nulls.
+// An object the stream declares: a string (its text's place in the stream), an object of a
+// class (the index of its description), or anything else.
+struct Declared {
+  enum Kind : std::uint8_t { String, Object, Other };
+  std::uint32_t at = 0;
+  std::uint32_t length = 0;
+  Kind kind = Other;
+};
+
+// A value read in member position: one value, a string object, a reference still to resolve,
+// or a run of nulls.
 struct Slot {
   NrbfValue value;
+  bool text = false;  // a string object: id and view
+  std::string_view view;
   bool reference = false;
   std::int32_t id = 0;
   std::int64_t nulls = 0;  // > 0 for a null record, covering that many members
@@ -117,20 +133,16 @@ class Parser {
     for (std::size_t i = pos_; i < b_.size(); ++i)
       if (b_[i] != 0) Fail("bytes after the end record at byte " + std::to_string(i));
 
-    for (const auto& [member, id] : references_) {
-      NrbfValue value;
-      if (auto s = strings_.find(id); s != strings_.end()) {
-        value = NrbfValue::Text(s->second);
-      } else if (objects_.count(id)) {
-        value = NrbfValue::Skipped("object");
-      } else {
-        Fail("reference to object " + std::to_string(id) + ", which the stream does not hold");
-      }
-      if (member >= 0 && root_) root_->members[static_cast<std::size_t>(member)].value = std::move(value);
-    }
+    for (std::int32_t id : pending_) Find(id);
     if (!root_) {
-      if (strings_.count(rootId_)) Fail("the root object is a string, not an object of a class");
+      if (auto it = objects_.find(rootId_); it != objects_.end() && it->second.kind == Declared::String)
+        Fail("the root object is a string, not an object of a class");
       Fail("the stream holds no root object");
+    }
+    for (const auto& [member, id] : rootReferences_) {
+      const Declared& d = Find(id);
+      root_->members[member].value =
+          d.kind == Declared::String ? NrbfValue::Text(SharedText(id, d)) : NrbfValue::Skipped("object");
     }
     return std::move(*root_);
   }
@@ -154,8 +166,9 @@ class Parser {
     Need(n);
     pos_ += n;
   }
-  // A text with its length in 7-bit groups: at most five groups, a length below 2^31.
-  std::string Text() {
+  // A text with its length in 7-bit groups: at most five groups, a length below 2^31. The view
+  // points into the stream.
+  std::string_view Text() {
     std::uint32_t length = 0;
     for (int i = 0;; ++i) {
       const std::uint8_t g = Byte();
@@ -165,7 +178,7 @@ class Parser {
       if (i == 4) Fail("text length out of range (byte " + std::to_string(pos_ - 1) + ")");
     }
     Need(length);
-    std::string s(reinterpret_cast<const char*>(b_.data() + pos_), length);
+    std::string_view s(reinterpret_cast<const char*>(b_.data() + pos_), length);
     pos_ += length;
     return s;
   }
@@ -201,10 +214,33 @@ class Parser {
     }
     return NrbfValue::Skipped(PrimitiveName(t));
   }
-  void Declare(std::int32_t id) {
-    if (!objects_.insert(id).second) Fail("object " + std::to_string(id) + " appears twice");
+  void Declare(std::int32_t id, Declared d) {
+    if (!objects_.emplace(id, d).second) Fail("object " + std::to_string(id) + " appears twice");
   }
-  std::string LibraryName(std::int32_t id) {
+  void DeclareString(std::int32_t id, std::string_view text) {
+    Declared d;
+    d.kind = Declared::String;
+    d.at = static_cast<std::uint32_t>(reinterpret_cast<const std::uint8_t*>(text.data()) - b_.data());
+    d.length = static_cast<std::uint32_t>(text.size());
+    Declare(id, d);
+  }
+  const Declared& Find(std::int32_t id) const {
+    auto it = objects_.find(id);
+    if (it == objects_.end()) Fail("reference to object " + std::to_string(id) + ", which the stream does not hold");
+    return it->second;
+  }
+  // A reference outside the root's members only has to resolve; the ones to objects still to
+  // come are checked at the end.
+  void Referenced(std::int32_t id) {
+    if (!objects_.count(id)) pending_.push_back(id);
+  }
+  // One copy of a string object's text, shared by every root member that holds it.
+  std::shared_ptr<const std::string> SharedText(std::int32_t id, const Declared& d) {
+    std::shared_ptr<const std::string>& text = texts_[id];
+    if (!text) text = std::make_shared<const std::string>(reinterpret_cast<const char*>(b_.data() + d.at), d.length);
+    return text;
+  }
+  std::string_view LibraryName(std::int32_t id) {
     auto it = libraries_.find(id);
     if (it == libraries_.end()) Fail("class of library " + std::to_string(id) + ", which is not declared before it");
     return it->second;
@@ -212,14 +248,13 @@ class Parser {
 
   void Library() {
     const std::int32_t id = Int32();
-    std::string name = Text();
-    if (!libraries_.emplace(id, std::move(name)).second) Fail("library " + std::to_string(id) + " declared twice");
+    const std::string_view name = Text();
+    if (!libraries_.emplace(id, name).second) Fail("library " + std::to_string(id) + " declared twice");
   }
 
   void StringObject() {
     const std::int32_t id = Int32();
-    Declare(id);
-    strings_[id] = Text();
+    DeclareString(id, Text());
   }
 
   // A value in member or element position.
@@ -229,14 +264,12 @@ class Parser {
       Slot s;
       switch (type) {
         case RecordType::BinaryLibrary: Library(); continue;
-        case RecordType::BinaryObjectString: {
-          const std::int32_t id = Int32();
-          Declare(id);
-          std::string text = Text();
-          strings_[id] = text;
-          s.value = NrbfValue::Text(std::move(text));
+        case RecordType::BinaryObjectString:
+          s.id = Int32();
+          s.text = true;
+          s.view = Text();
+          DeclareString(s.id, s.view);
           return s;
-        }
         case RecordType::MemberReference:
           s.reference = true;
           s.id = Int32();
@@ -274,39 +307,43 @@ class Parser {
   void Class(RecordType type, int depth) {
     if (depth > NrbfReader::maxDepth) Fail("objects nested too deep");
     std::int32_t id = 0;
-    std::shared_ptr<const ClassInfo> shared;
+    std::uint32_t index = 0;
     if (type == RecordType::ClassWithId) {
       id = Int32();
       const std::int32_t of = Int32();
-      auto it = classes_.find(of);
-      if (it == classes_.end()) Fail("object " + std::to_string(id) + " reuses an unknown class description");
-      shared = it->second;
+      auto it = objects_.find(of);
+      if (it == objects_.end() || it->second.kind != Declared::Object)
+        Fail("object " + std::to_string(id) + " reuses an unknown class description");
+      index = it->second.at;
     } else {
-      auto made = std::make_shared<ClassInfo>();
-      ClassInfo& info = *made;
+      ClassInfo info;
       id = Int32();
       info.name = Text();
       const std::int32_t count = Count("member count");
       // Every member name takes a byte at least.
       Need(static_cast<std::size_t>(count));
-      info.members.reserve(static_cast<std::size_t>(count));
-      for (std::int32_t i = 0; i < count; ++i) info.members.push_back(Text());
+      if (static_cast<std::size_t>(count) > NrbfReader::maxMembers)
+        Fail("a class of " + std::to_string(count) + " members");
+      info.count = static_cast<std::size_t>(count);
+      info.namesAt = pos_;
+      for (std::int32_t i = 0; i < count; ++i) Text();
       info.typed = type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
       if (info.typed) {
-        Need(static_cast<std::size_t>(count));
+        Need(info.count);
+        info.types.reserve(info.count);
         for (std::int32_t i = 0; i < count; ++i) {
           const std::uint8_t t = Byte();
           if (t > 7) Fail("unknown member type " + std::to_string(t));
           info.types.push_back(static_cast<BinaryType>(t));
         }
-        info.primitives.assign(static_cast<std::size_t>(count), PrimitiveType::Null);
-        for (std::int32_t i = 0; i < count; ++i) {
-          switch (info.types[static_cast<std::size_t>(i)]) {
+        info.primitives.assign(info.count, PrimitiveType::Null);
+        for (std::size_t i = 0; i < info.count; ++i) {
+          switch (info.types[i]) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray: {
               const PrimitiveType p = Primitive();
               if (p == PrimitiveType::Null || p == PrimitiveType::String) Fail("bad primitive member type");
-              info.primitives[static_cast<std::size_t>(i)] = p;
+              info.primitives[i] = p;
               break;
             }
             case BinaryType::SystemClass: Text(); break;
@@ -320,23 +357,39 @@ class Parser {
       }
       if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
         info.library = LibraryName(Int32());
-      shared = std::move(made);
+      index = static_cast<std::uint32_t>(classes_.size());
+      classes_.push_back(std::move(info));
     }
-    Declare(id);
-    classes_[id] = shared;
-    const ClassInfo& info = *shared;
+    Declared d;
+    d.kind = Declared::Object;
+    d.at = index;
+    Declare(id, d);
+    // A deque does not move its elements as it grows, so the reference stays good while nested
+    // objects add descriptions.
+    const ClassInfo& info = classes_[index];
 
     const bool keep = id == rootId_;
     NrbfObject object;
     if (keep) {
-      object.className = info.name;
-      object.libraryName = info.library;
+      object.className = std::string(info.name);
+      object.libraryName = std::string(info.library);
+      object.members.reserve(info.count);
     }
-    const std::size_t count = info.members.size();
+    // The root's member names, read again from where the description holds them.
+    std::size_t namesAt = info.namesAt;
+    auto nextName = [&]() {
+      const std::size_t resume = pos_;
+      pos_ = namesAt;
+      std::string name(Text());
+      namesAt = pos_;
+      pos_ = resume;
+      return name;
+    };
+    const std::size_t count = info.count;
     for (std::size_t i = 0; i < count;) {
       if (info.typed && info.types[i] == BinaryType::Primitive) {
         NrbfValue v = PrimitiveValue(info.primitives[i]);
-        if (keep) object.members.push_back({info.members[i], std::move(v)});
+        if (keep) object.members.push_back({nextName(), std::move(v)});
         ++i;
         continue;
       }
@@ -345,12 +398,18 @@ class Parser {
         if (static_cast<std::uint64_t>(s.nulls) > count - i) Fail("a run of nulls longer than the members left");
         const std::size_t end = i + static_cast<std::size_t>(s.nulls);
         if (keep)
-          for (std::size_t k = i; k < end; ++k) object.members.push_back({info.members[k], NrbfValue::Null()});
+          for (std::size_t k = i; k < end; ++k) object.members.push_back({nextName(), NrbfValue::Null()});
         i = end;
         continue;
       }
-      if (s.reference) references_.emplace_back(keep ? static_cast<std::int64_t>(object.members.size()) : -1, s.id);
-      if (keep) object.members.push_back({info.members[i], std::move(s.value)});
+      if (s.reference) {
+        if (keep) rootReferences_.emplace_back(object.members.size(), s.id);
+        else Referenced(s.id);
+      }
+      if (keep) {
+        if (s.text) s.value = NrbfValue::Text(SharedText(s.id, objects_.at(s.id)));
+        object.members.push_back({nextName(), std::move(s.value)});
+      }
       ++i;
     }
     if (keep) root_ = std::move(object);
@@ -360,7 +419,7 @@ class Parser {
     if (depth > NrbfReader::maxDepth) Fail("objects nested too deep");
     const std::int32_t id = Int32();
     const auto length = static_cast<std::size_t>(Count("array length"));
-    Declare(id);
+    Declare(id, Declared{});
     if (type == RecordType::ArraySinglePrimitive) {
       const PrimitiveType p = Primitive();
       if (p == PrimitiveType::Null || p == PrimitiveType::String) Fail("bad array element type");
@@ -380,7 +439,7 @@ class Parser {
         i += static_cast<std::size_t>(s.nulls);
         continue;
       }
-      if (s.reference) references_.emplace_back(-1, s.id);
+      if (s.reference) Referenced(s.id);
       ++i;
     }
   }
@@ -388,12 +447,14 @@ class Parser {
   std::span<const std::uint8_t> b_;
   std::size_t pos_ = 0;
   std::int32_t rootId_ = 0;
-  std::map<std::int32_t, std::string> libraries_;
-  std::map<std::int32_t, std::shared_ptr<const ClassInfo>> classes_;
-  std::set<std::int32_t> objects_;
-  std::map<std::int32_t, std::string> strings_;
-  // (member of the root, or -1 elsewhere; referenced id), resolved once the stream is read.
-  std::vector<std::pair<std::int64_t, std::int32_t>> references_;
+  std::unordered_map<std::int32_t, std::string_view> libraries_;
+  std::deque<ClassInfo> classes_;
+  std::unordered_map<std::int32_t, Declared> objects_;
+  // References outside the root's members to objects not yet declared when they were read.
+  std::vector<std::int32_t> pending_;
+  // (member of the root, referenced id), resolved once the stream is read.
+  std::vector<std::pair<std::size_t, std::int32_t>> rootReferences_;
+  std::unordered_map<std::int32_t, std::shared_ptr<const std::string>> texts_;
   std::optional<NrbfObject> root_;
 };
 

@@ -21,8 +21,11 @@ namespace Engine {
 // record; zero bytes after it are padding.
 class NrbfReader {
  public:
-  // Streams larger than this are refused.
-  static constexpr std::size_t maxBytes = 64u * 1024u * 1024u;
+  // Streams larger than this are refused. A real copy is a few kilobytes; the reader takes a
+  // small multiple of its input in memory, so this also bounds what a hostile slot costs.
+  static constexpr std::size_t maxBytes = 4u * 1024u * 1024u;
+  // Classes of more members than this are refused (the root keeps one entry per member).
+  static constexpr std::size_t maxMembers = 1u << 16;
   // Objects nested deeper than this are refused.
   static constexpr int maxDepth = 32;
 

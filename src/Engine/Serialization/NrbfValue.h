@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -12,9 +13,17 @@ struct NrbfValue {
   Kind kind = Kind::Null;
   bool boolean = false;
   std::int32_t int32 = 0;
-  std::string string;
+  // For String: the text. Members that refer to the same string object share it, so a stream
+  // of many references costs one copy of the text, not one per reference.
+  std::shared_ptr<const std::string> text;
   // For Other: the kind that was skipped ("Double", "object", ...).
   std::string other;
+
+  // The text of a String (empty for any other kind).
+  const std::string& String() const {
+    static const std::string empty;
+    return text ? *text : empty;
+  }
 
   static NrbfValue Null() { return {}; }
   static NrbfValue Bool(bool v) {
@@ -29,10 +38,11 @@ struct NrbfValue {
     r.int32 = v;
     return r;
   }
-  static NrbfValue Text(std::string v) {
+  static NrbfValue Text(std::string v) { return Text(std::make_shared<const std::string>(std::move(v))); }
+  static NrbfValue Text(std::shared_ptr<const std::string> v) {
     NrbfValue r;
     r.kind = Kind::String;
-    r.string = std::move(v);
+    r.text = std::move(v);
     return r;
   }
   static NrbfValue Skipped(std::string what) {

@@ -86,7 +86,7 @@ std::optional<std::vector<std::uint8_t>> NrbfWriter::Write(const NrbfObject& obj
       case NrbfValue::Kind::String:
         o.Record(RecordType::BinaryObjectString);
         o.Int32(nextId++);
-        if (!o.Text(m.value.string, error)) return std::nullopt;
+        if (!o.Text(m.value.String(), error)) return std::nullopt;
         break;
       case NrbfValue::Kind::Null: o.Record(RecordType::ObjectNull); break;
       case NrbfValue::Kind::Other: break;

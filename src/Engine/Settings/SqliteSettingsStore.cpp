@@ -224,29 +224,51 @@ struct SqliteSettingsStore::Impl {
     return true;
   }
 
-  // Loads every row; rows of an unknown form are skipped and counted.
-  bool LoadCache(int* rc, int* skipped) {
+  // Loads every row; the rows of an unknown form are skipped and their row ids collected.
+  bool LoadCache(int* rc, std::vector<std::int64_t>* skipped) {
     Statement s;
-    *rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &s.stmt, nullptr);
+    *rc = sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM prefs", -1, &s.stmt, nullptr);
     if (*rc != SQLITE_OK) return false;
     while ((*rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-      std::string key = ColumnBytes(s.stmt, 0);
-      const std::int64_t tag = sqlite3_column_int64(s.stmt, 1);
-      const int storage = sqlite3_column_type(s.stmt, 2);
-      const std::int64_t number = sqlite3_column_int64(s.stmt, 2);
-      if (tag == kInt && storage == SQLITE_INTEGER && number >= INT32_MIN && number <= INT32_MAX) {
+      const int keyStorage = sqlite3_column_type(s.stmt, 1);
+      std::string key = ColumnBytes(s.stmt, 1);
+      const std::int64_t tag = sqlite3_column_int64(s.stmt, 2);
+      const int storage = sqlite3_column_type(s.stmt, 3);
+      const std::int64_t number = sqlite3_column_int64(s.stmt, 3);
+      if (keyStorage != SQLITE_BLOB && keyStorage != SQLITE_TEXT) {
+        skipped->push_back(sqlite3_column_int64(s.stmt, 0));
+      } else if (tag == kInt && storage == SQLITE_INTEGER && number >= INT32_MIN && number <= INT32_MAX) {
         cache[std::move(key)] = static_cast<int>(number);
       } else if (tag == kFloat && storage == SQLITE_INTEGER && number >= 0 && number <= UINT32_MAX) {
         cache[std::move(key)] = std::bit_cast<float>(static_cast<std::uint32_t>(number));
       } else if (tag == kString && (storage == SQLITE_BLOB || storage == SQLITE_TEXT)) {
-        cache[std::move(key)] = ColumnBytes(s.stmt, 2);
+        cache[std::move(key)] = ColumnBytes(s.stmt, 3);
       } else {
-        ++*skipped;
+        skipped->push_back(sqlite3_column_int64(s.stmt, 0));
       }
     }
     if (*rc != SQLITE_DONE) return false;
     *rc = SQLITE_OK;
     return true;
+  }
+
+  // Drops the rows that did not read, in one transaction; the rows that did are left as
+  // they are. A read-only file keeps them (they are skipped again at the next open).
+  void DropRows(const std::string& file, const std::vector<std::int64_t>& rows) {
+    Statement drop;
+    int rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE rowid = ?1", -1, &drop.stmt, nullptr);
+    if (rc == SQLITE_OK && Exec("BEGIN IMMEDIATE", &rc)) {
+      for (std::int64_t row : rows) {
+        sqlite3_bind_int64(drop.stmt, 1, row);
+        if ((rc = Run(drop.stmt)) != SQLITE_DONE) break;
+      }
+      if (rc == SQLITE_DONE) Exec("COMMIT", &rc);
+      if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+      Debug::LogWarning("Settings file \"" + file + "\": cannot drop the entries of unknown form: " +
+                        sqlite3_errmsg(db));
+    }
   }
 
   // Before SQLite sees the file: it would reset a -wal file beside a main file
@@ -287,13 +309,19 @@ struct SqliteSettingsStore::Impl {
       Statement check;
       rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
       std::string verdict;
+      // Rows that break the table's constraints leave the file readable: those rows are
+      // dropped below and every other row is kept.
+      bool rowProblemsOnly = true;
       if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(check.stmt)) == SQLITE_ROW) {
-          if (verdict.empty()) verdict = ColumnBytes(check.stmt, 0);
+          const std::string line = ColumnBytes(check.stmt, 0);
+          if (verdict.empty()) verdict = line;
+          if (line.rfind("CHECK constraint failed in prefs", 0) != 0 && line.rfind("NULL value in prefs.", 0) != 0)
+            rowProblemsOnly = false;
         }
       }
       if (rc != SQLITE_DONE) return FailRc(rc, existed, "cannot read");
-      if (verdict != "ok") return Fail(Failure::Broken, "integrity check failed: " + verdict);
+      if (verdict != "ok" && !rowProblemsOnly) return Fail(Failure::Broken, "integrity check failed: " + verdict);
     }
 
     std::int64_t applicationId = 0, version = 0, objects = 0;
@@ -348,13 +376,14 @@ struct SqliteSettingsStore::Impl {
       return FailRc(rc, existed, "cannot set up");
     }
     if (!PrepareAll(&rc)) return FailRc(rc, existed, "cannot prepare statements");
-    int skipped = 0;
+    std::vector<std::int64_t> skipped;
     if (!LoadCache(&rc, &skipped)) return FailRc(rc, existed, "cannot read");
-    if (skipped > 0) {
-      Debug::LogWarning("Settings file \"" + file + "\": ignored " + std::to_string(skipped) +
-                        " entries of unknown form");
-    }
     readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (!skipped.empty()) {
+      Debug::LogWarning("Settings file \"" + file + "\": dropped " + std::to_string(skipped.size()) +
+                        " entries of unknown form and kept the others");
+      if (!readOnly) DropRows(file, skipped);
+    }
     return OpenError{};
   }
 
