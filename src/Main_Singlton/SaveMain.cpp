@@ -53,7 +53,7 @@ namespace {
 constexpr int kLastAtomLevel = DataBase::maxAtomLvl - 1;
 constexpr int kLastRodLevel = DataBaseReactor::rodLevels - 1;
 constexpr int kLastTrapVolumeLevel = DataBaseCollider::lastVolumeLevel;
-// The lab (Parts 5.102, 5.112): 18 portraits of scientists with levels 0 to 24, nine legends.
+// The lab: 18 portraits of scientists with levels 0 to 24, nine legends.
 constexpr int kPortraits = 18;
 constexpr int kScientistLevels = 25;
 constexpr int kLegends = 9;

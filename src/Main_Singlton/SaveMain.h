@@ -206,8 +206,7 @@ struct SaveMain {
   // ---- the JSON form -----------------------------------------------------------------------
 
   // The longest each array of the record can be: the length of its owner's table. Entries past
-  // it are cut at every read (Parts 2.104, 3.101, 3.145, 3.148, 5.102, 5.112, 3.160, 3.132,
-  // 5.114, 6.102, 6.117).
+  // it are cut at every read.
   static constexpr int fieldSlots = 20;       // atomsNumber: the main field's slots
   static constexpr int rodSlots = 24;         // rodsNumber, openSlotsForRods: 888 = 24 rods × 37 levels
   static constexpr int reactorBonuses = 6;    // reactorFilling_Bonus_Lvl
