@@ -223,7 +223,13 @@ void Corefuser::NewHighestLevel(int level, PanelBy how, Slot* source, bool onScr
   if (LnObj::sin->cardProgress != nullptr) LnObj::sin->cardProgress->FiveAtomPack();
   if (LnObj::sin->medalManag != nullptr) LnObj::sin->medalManag->CheckUPMedals(mn->maxAtomsLVL);
   FieldAchive::OpenAtoms(mn->maxAtomsLVL);
-  StaticsTime::MaxAtomLvl(mn->maxAtomsLVL);
+  // A drag raises the event before the milestone is sent; auto-merge off screen sends none.
+  if (how == PanelBy::sourceSlot) {
+    EventMaster::maxAtom_Event.Raise();
+    StaticsTime::MaxAtomLvl(mn->maxAtomsLVL);
+    return;
+  }
+  if (how != PanelBy::autoMerge || onScreen) StaticsTime::MaxAtomLvl(mn->maxAtomsLVL);
   EventMaster::maxAtom_Event.Raise();
 }
 

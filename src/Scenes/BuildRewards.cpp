@@ -149,6 +149,9 @@ void BuildPanel(SceneKit& ui, LnObj& hub, RewardsWiring& w, GameObject* layer) {
          Color{0.85f, 0.55f, 1.0f, 1.0f});
   ui.Label(forAntimatter->gameObject(), "Price", {25.0f, 0.0f}, {80.0f, 70.0f}, 36, kInk, TextAnchor::MiddleCenter,
            std::to_string(static_cast<int>(AutoMergeBonus::antimatterPrice)));
+  // The row's caption names what the free and quant buttons give; this button gives fewer.
+  ui.Label(forAntimatter->gameObject(), "Gives", {0.0f, 62.0f}, {140.0f, 40.0f}, 30, kInk, TextAnchor::MiddleCenter,
+           "+" + std::to_string(AutoMergeBonus::antimatterCharges));
   if (AutoMergeBonus* am = w.autoMergeBonus) {
     am->panel = autoMerge.row;
     am->rwrdBttn = autoMerge.free;

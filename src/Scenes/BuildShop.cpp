@@ -142,7 +142,7 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
   ui.Img(gp, "panel_window", kWindow, true);
   GiftShopPanel& offer = shop->giftShopPanel;
   offer.panel = gp;
-  TextBinding::On(ui.Label(gp, "Header", {0.0f, 460.0f}, {700.0f, 90.0f}, 56), &TranslateData::shopGiftCongratulatHeader);
+  TextBinding::On(ui.Label(gp, "Header", {0.0f, 460.0f}, {700.0f, 90.0f}, 56), &TranslateData::congratulated_ACH);
   TextBinding::On(ui.Label(gp, "Received", {0.0f, 370.0f}, {760.0f, 70.0f}, 36, kDim), &TranslateData::shopGiftCongratulat);
   offer.antimater_Bonus = ui.Box(gp, "AntimatterTaken", {0.0f, 230.0f}, {600.0f, 140.0f});
   ui.Img(ui.Box(offer.antimater_Bonus, "Icon", {-200.0f, 0.0f}, {110.0f, 110.0f}), "icon_antimatter", kAntimatter);

@@ -9,6 +9,7 @@
 #include "Engine/Services/Analytics.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Main_Singlton/Enums.h"
+#include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/FireBStats.h"
 #include "Main_Singlton/HubScene.h"
 #include "Main_Singlton/OpenClosePanels.h"
@@ -253,6 +254,38 @@ TEST_F(FeatureAnalytics, MergingIntoANewHighestLevelReportsTheMilestones) {
       if (n.rfind("AtomMaxLvl_", 0) == 0) milestones.push_back(n);
     EXPECT_EQ(milestones, c.sent);
   }
+}
+
+TEST_F(FeatureAnalytics, ATapSendsTheMilestoneBeforeTheNewLevelEventADragAfterIt) {
+  FieldScene f;
+  f.Start();
+  // The milestones sent by the time the new-level event is raised.
+  Names atEvent;
+  EventMaster::maxAtom_Event.Add(this, "probe", [this, &atEvent] { atEvent = Events(); });
+  const Names milestone{"AtomMaxLvl_3"};
+
+  f.mn->maxAtomsLVL = 1;
+  f.Layout({2, 2});
+  FieldScene::Rolls({false, false, false, false});
+  analytics->events.clear();
+  f.slot[0]->PressSlot();
+  f.slot[1]->PressSlot();
+  ASSERT_EQ(f.mn->maxAtomsLVL, 3);
+  EXPECT_EQ(atEvent, milestone) << "tap: the milestone goes first";
+
+  f.mn->maxAtomsLVL = 1;
+  f.Layout({2, 2});
+  FieldScene::Rolls({false, false, false, false});
+  analytics->events.clear();
+  f.fake->fakeDragOdj->transform.localPosition = {100.0f, 100.0f, 0.0f};
+  const Engine::Vector2 from = f.ScreenAt(f.SlotPos(0)), to = f.ScreenAt(f.SlotPos(1));
+  f.slot[0]->OnBeginDrag(from);
+  for (Engine::Vector2 p : {from, to, to}) f.slot[0]->OnDrag(p);
+  f.slot[0]->OnEndDrag(to);
+  ASSERT_EQ(f.mn->maxAtomsLVL, 3);
+  EXPECT_EQ(atEvent, Names{}) << "drag: the event goes first";
+  EXPECT_EQ(Events(), milestone);
+  EventMaster::maxAtom_Event.Remove(this, "probe");
 }
 
 }  // namespace
