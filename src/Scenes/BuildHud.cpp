@@ -42,8 +42,9 @@ Engine::Text* Row(SceneKit& ui, GameObject* parent, const char* name, float y, E
 }
 
 void BuildBreakdown(SceneKit& ui, LnObj& hub, GameObject* hudCanvas) {
-  AntimaterInfoPanel* info = hub.antimaterInfoPanel;
-  if (!info) info = hub.antimaterInfoPanel = ui.Manager<AntimaterInfoPanel>(hudCanvas, "AntimaterInfoPanel");
+  GameObject* box = ui.Box(hudCanvas, "AntimatterBreakdown", {0.0f, -720.0f}, {980.0f, 880.0f}, SceneKit::kTop);
+  // On the breakdown itself: showing it enables the component, which writes the values.
+  AntimaterInfoPanel* info = hub.antimaterInfoPanel = box->AddComponent<AntimaterInfoPanel>();
 
   // The toggle sits on the header's antimatter line, beside the rate.
   if (GameObject* header = hudCanvas->Find("Header")) {
@@ -52,7 +53,6 @@ void BuildBreakdown(SceneKit& ui, LnObj& hub, GameObject* hudCanvas) {
     toggle->onClick.AddListener(info, [info] { info->OpenCloseObj(); });
   }
 
-  GameObject* box = ui.Box(hudCanvas, "AntimatterBreakdown", {0.0f, -720.0f}, {980.0f, 880.0f}, SceneKit::kTop);
   ui.Img(box, "panel_window", kWindow, true);
   AntimaterInfoPanelTR* tr = box->AddComponent<AntimaterInfoPanelTR>();
   info->thisGo = box;

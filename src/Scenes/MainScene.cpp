@@ -31,7 +31,6 @@
 #include "Main_Singlton/DataBase.h"
 #include "Main_Singlton/GamePlatform.h"
 #include "Main_Singlton/InfoTexts.h"
-#include "Main_Singlton/Little/AntimaterInfoPanel.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/Loader.h"
 #include "Main_Singlton/MnPr.h"
@@ -136,7 +135,6 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hub->cardBonus = b.Manager<TotalCardBonus>(managers, "TotalCardBonus");
   hub->onlineBonus = b.Manager<BonusForOnlinePoints>(managers, "BonusForOnlinePoints");
   hub->openCloseOnline = b.Manager<OpenClose_OnlineFirst_Panel>(managers, "OpenClose_OnlineFirst_Panel");
-  hub->antimaterInfoPanel = b.Manager<AntimaterInfoPanel>(managers, "AntimaterInfoPanel");
   b.Manager<MiniGameManager>(managers, "MiniGameManager");
 
 

@@ -173,6 +173,10 @@ TEST(HudPanelsBreakdown, SwitchStoresItsStateAndToggleShowsTheValues) {
   EXPECT_FALSE(info->thisGo->activeSelf());
   s.Hud("Header/AntimatterInfoButton")->GetComponent<Engine::Button>()->Press();
   ASSERT_TRUE(info->thisGo->activeSelf());
+  // Opening it writes the values: nothing else may have changed a rate meanwhile.
+  EXPECT_EQ(info->reserch_Val_Txt->text.rfind("+", 0), 0u);
+  EXPECT_NE(info->collider_Val_Txt->text.find("/sec"), std::string::npos);
+  EXPECT_EQ(info->complineMer_Val_Txt->text.rfind("+", 0), 0u);
   Engine::Button* sw = info->glowGO->parent()->GetComponent<Engine::Button>();
   ASSERT_NE(sw, nullptr);
   sw->Press();
