@@ -132,10 +132,11 @@ void BuildResetPanel(SceneKit& ui, LnObj& hub, GameObject* panelLayer) {
   });
   ui.Img(ui.Box(panel, "WarningIcon", {0.0f, 230.0f}, {140.0f, 140.0f}), "icon_warning", kDanger);
 
-  // While the countdown runs the panel says why the button waits; then the warning itself.
-  GameObject* wait = ui.Box(panel, "Countdown", {0.0f, 20.0f}, {800.0f, 220.0f});
-  TextBinding::On(ui.Label(wait, "Label", {0.0f, 50.0f}, {800.0f, 100.0f}, 32, kDim), &TranslateData::resetGameCooldownText_MN);
-  reset->timerText = ui.Label(wait, "Timer", {0.0f, -60.0f}, {300.0f, 80.0f}, 56, kAccent);
+  // While the countdown runs the panel says why the button waits; then the warning itself. The
+  // sentence is the timer's child, so the two leave together when the warning comes.
+  reset->timerText = ui.Label(panel, "Timer", {0.0f, -40.0f}, {300.0f, 80.0f}, 56, kAccent);
+  TextBinding::On(ui.Label(reset->timerText->gameObject(), "Label", {0.0f, 110.0f}, {800.0f, 100.0f}, 32, kDim),
+                  &TranslateData::resetGameCooldownText_MN);
   GameObject* descript = ui.Box(panel, "Description", {0.0f, 20.0f}, {800.0f, 260.0f});
   TextBinding::On(ui.Label(descript, "Text", {0.0f, 0.0f}, {800.0f, 260.0f}, 32, kInk), &TranslateData::resetGameDescript_MN);
   reset->descriptTextText = descript;

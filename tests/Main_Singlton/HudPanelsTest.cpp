@@ -80,6 +80,14 @@ TEST(HudPanelsReset, ButtonComesOnOnTheEighthTickAndEveryOpeningRestartsTheCount
     EXPECT_TRUE(s.reset->resetBttn->interactable);
     EXPECT_TRUE(s.reset->descriptTextText->activeSelf());
     EXPECT_FALSE(s.reset->timerText->gameObject()->activeSelf());
+    // The warning stands alone: the only texts left are the title, the warning and the button.
+    std::vector<std::string> shown;
+    for (const Engine::Text* t : s.resetPanel->GetComponentsInChildren<Engine::Text>()) {
+      const Engine::GameObject* g = t->gameObject();
+      shown.push_back((g->parent() ? g->parent()->name + "/" : "") + g->name);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Description/Text", "ResetButton/Label", "ResetGamePanel/Title"}));
     s.ocp->CloseWarningResetPanel();
     // A closed panel no longer counts.
     Ticks(3);
