@@ -22,6 +22,7 @@
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/Save.h"
+#include "Math-Text-UI/Calc.h"
 #include "Sciens/AllScienist.h"
 #include "Sciens/LegendaryScientist.h"
 #include "Sciens/Researh/DataBaseResearh.h"
@@ -213,9 +214,7 @@ void CardProgress::DrawingBox() {
   const std::int64_t fromResearch =
       research ? static_cast<std::int64_t>(research->more_Drawing_Inc) * research->more_Drawing_lvl : 0;
   const std::int64_t fromCards = hub.cardBonus ? WholePart(hub.cardBonus->drawing_5Atom_11) : 0;
-  box_FiveLvl = static_cast<int>(std::clamp<std::int64_t>(fromCards + fromResearch + G::drawingBoxStandart,
-                                                          std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+  box_FiveLvl = Calc::HoldInInt(fromCards + fromResearch + G::drawingBoxStandart);
 }
 
 // ---- generator level and chances -------------------------------------------------------------

@@ -576,10 +576,7 @@ int ComputerLineProgress::Milestone(size_t line) const {
   if (saved >= 0 && saved <= DataBaseComputer::MAxLimitLvl) return saved;
   const DataBaseComputer* db = Tables();
   if (!db || db->limit_points.size() != kLines) return 0;
-  const int level = (*current_Lvl)[line];
-  int m = 0;
-  while (m < DataBaseComputer::MAxLimitLvl && db->limit_points[static_cast<size_t>(m) + 1] <= level) ++m;
-  return m;
+  return DataBaseComputer::MilestoneAt((*current_Lvl)[line]);
 }
 
 bool ComputerLineProgress::ValidLine(int line, const char* operation) const {

@@ -14,6 +14,12 @@ DataBaseComputer::DataBaseComputer()
     : allProcessorsImg(Numbered("processor_", MaxQua_Lines)),
       allTechnologyImg(Numbered("technology_", MaxQua_Reseach + 1)) {}
 
+int DataBaseComputer::MilestoneAt(int level) {
+  int m = 0;
+  while (m < MAxLimitLvl && limitPoints[static_cast<size_t>(m) + 1] <= level) ++m;
+  return m;
+}
+
 void DataBaseComputer::StartBlock() {
   if (!instance) instance = this;
 
@@ -23,7 +29,7 @@ void DataBaseComputer::StartBlock() {
   costUpStartData = {3, 250, 7050, 2470000, 4.04e8, 1.28e11, 2.25e14, 4.5e18, 1.02e22};
   costUPAntimater_DC.assign(MaxQua_Lines, 1.0f);
 
-  limit_points = {0, 9, 24, 49, 99, 199, 299, 399, 499};
+  limit_points.assign(limitPoints.begin(), limitPoints.end());
   incBust = {1, 3, 5, 19, 100, 1500, 8000, 50000, 125000};
   incBustSum.assign(incBust.size(), 0.0);
   incBustSum[0] = incBust[0];

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ class DataBaseComputer : public Engine::Component {
   // Fill time in seconds at boost 1.
   std::vector<double> time_base;
   // Line level at which each milestone is reached.
-  std::vector<int> limit_points;
+  static constexpr std::array<int, MAxLimitLvl + 1> limitPoints{0, 9, 24, 49, 99, 199, 299, 399, 499};
+  // The milestone a line of this level has reached.
+  static int MilestoneAt(int level);
+  std::vector<int> limit_points;  // limitPoints, as the line tables read it
   std::vector<double> incBust;
   // Running product of incBust: the profit factor of each milestone.
   std::vector<double> incBustSum;

@@ -6,7 +6,6 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -139,16 +138,6 @@ constexpr std::pair<const char*, int> kResearchLevels[] = {
     {"compLine_Prestige_lvl", 200},       {"compLine_Offline_lvl", 43},
     {"disc_StartGeneratorCard_lvl", 200}, {"more_fragments_lvl", 99},
     {"more_Drawing_lvl", 99}};
-
-// The line levels at which the data centre's milestones are reached.
-constexpr int kMilestoneLevels[] = {0, 9, 24, 49, 99, 199, 299, 399, 499};
-static_assert(std::size(kMilestoneLevels) == DataBaseComputer::MAxLimitLvl + 1);
-
-int MilestoneOf(int level) {
-  int m = 0;
-  while (m < DataBaseComputer::MAxLimitLvl && kMilestoneLevels[m + 1] <= level) ++m;
-  return m;
-}
 
 using Rules = std::unordered_map<std::string_view, Rule>;
 
@@ -511,7 +500,7 @@ void RepairAcrossFields(SaveMain& r, std::vector<std::string>& repairs) {
     for (std::size_t i = 0; i < milestones.size(); ++i) {
       int& m = milestones[i];
       if (m >= 0 && m <= DataBaseComputer::MAxLimitLvl) continue;
-      const int used = MilestoneOf(At(*r.current_Lvl, i, 0));
+      const int used = DataBaseComputer::MilestoneAt(At(*r.current_Lvl, i, 0));
       repairs.push_back("limitProgressLvl[" + std::to_string(i) + "]: found " + std::to_string(m) + ", used " +
                         std::to_string(used));
       m = used;

@@ -1,6 +1,8 @@
 #include "Math-Text-UI/Calc.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "Atoms/AllSlots.h"
 #include "Atoms/Atom.h"
@@ -109,6 +111,10 @@ void Calc::ArrayCalculate(std::span<double> array, double firstPrice, double coe
     array[i] = k * array[i - 1];
     if (i == 1) k *= coef2;
   }
+}
+
+int Calc::HoldInInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double Calc::CalculateUPgradeIncrease(int level, double increaseCoef) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "Math-Text-UI/LargeNum.h"
@@ -35,6 +36,9 @@ class Calc {
   static void ArrayCalculate(std::span<double> array, double firstPrice, double coefIncrease, double coef2);
   // Geometric; k is multiplied by coef2 once, after entry 1.
   static void ArrayCalculate(std::span<double> array, double firstPrice, double coefIncrease, int coef2);
+
+  // A sum worked out in 64 bits, held within the int: counts from a damaged save never wrap.
+  static int HoldInInt(std::int64_t v);
 
   // increaseCoef to the power level by repeated multiplication; 1 for level <= 0.
   static double CalculateUPgradeIncrease(int level, double increaseCoef);

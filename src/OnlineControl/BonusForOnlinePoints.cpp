@@ -22,20 +22,32 @@ struct Line {
   int32_t* workNum;
   float* multip;
   float idle;
+  // The record's keys (SaveBonusOnlineValue).
+  const char* timerKey;
+  const char* workNumKey;
 };
 
 Line LineAt(int i) {
   using B = BonusForOnlinePoints;
   switch (i) {
-    case 0: return {&B::antimater_inc_Timer, &B::antimater_WorkNum, &B::antimater_inc_Multip, 1};
-    case 1: return {&B::antimater_for_merge_Timer, &B::antimater_for_merge_WorkNum, &B::antimater_for_merge_Multip, 1};
-    case 2: return {&B::neitrino_Timer, &B::neitrino_WorkNum, &B::neitrino_Multip, 1};
-    case 3: return {&B::energy_Timer, &B::energy_WorkNum, &B::energy_Multip, 1};
-    case 4: return {&B::modulesSpeed_Timer, &B::modulesSpeed_WorkNum, &B::modulesSpeed_Multip, 1};
-    case 5: return {&B::knowledge_Timer, &B::knowledge_WorkNum, &B::knowledge_Multip, 1};
-    case 6: return {&B::fcoins_Timer, &B::fcoins_WorkNum, &B::fcoins_Multip, 1};
-    case 7: return {&B::transistor_Timer, &B::transistor_WorkNum, &B::transistor_Multip, 1};
-    default: return {&B::handleChance_Timer, &B::handleChance_WorkNum, &B::handleChance_Multip, 0};
+    case 0: return {&B::antimater_inc_Timer, &B::antimater_WorkNum, &B::antimater_inc_Multip, 1,
+            "antimater_inc_Timer", "antimater_WorkNum"};
+    case 1: return {&B::antimater_for_merge_Timer, &B::antimater_for_merge_WorkNum, &B::antimater_for_merge_Multip, 1,
+            "antimater_for_merge_Timer", "antimater_for_merge_WorkNum"};
+    case 2: return {&B::neitrino_Timer, &B::neitrino_WorkNum, &B::neitrino_Multip, 1,
+            "neitrino_Timer", "neitrino_WorkNum"};
+    case 3: return {&B::energy_Timer, &B::energy_WorkNum, &B::energy_Multip, 1,
+            "energy_Timer", "energy_WorkNum"};
+    case 4: return {&B::modulesSpeed_Timer, &B::modulesSpeed_WorkNum, &B::modulesSpeed_Multip, 1,
+            "modulesSpeed_Timer", "modulesSpeed_WorkNum"};
+    case 5: return {&B::knowledge_Timer, &B::knowledge_WorkNum, &B::knowledge_Multip, 1,
+            "knowledge_Timer", "knowledge_WorkNum"};
+    case 6: return {&B::fcoins_Timer, &B::fcoins_WorkNum, &B::fcoins_Multip, 1,
+            "fcoins_Timer", "fcoins_WorkNum"};
+    case 7: return {&B::transistor_Timer, &B::transistor_WorkNum, &B::transistor_Multip, 1,
+            "transistor_Timer", "transistor_WorkNum"};
+    default: return {&B::handleChance_Timer, &B::handleChance_WorkNum, &B::handleChance_Multip, 0,
+            "handleChance_Timer", "handleChance_WorkNum"};
   }
 }
 
@@ -51,16 +63,6 @@ void Recalculate(int line) {
     default: break;
   }
 }
-
-// The record's keys by line (SaveBonusOnlineValue).
-constexpr const char* kTimerKeys[BonusForOnlinePoints::allBonusQua] = {
-    "antimater_inc_Timer", "antimater_for_merge_Timer", "neitrino_Timer",
-    "energy_Timer",        "modulesSpeed_Timer",        "knowledge_Timer",
-    "fcoins_Timer",        "transistor_Timer",          "handleChance_Timer"};
-constexpr const char* kWorkNumKeys[BonusForOnlinePoints::allBonusQua] = {
-    "antimater_WorkNum", "antimater_for_merge_WorkNum", "neitrino_WorkNum",
-    "energy_WorkNum",    "modulesSpeed_WorkNum",        "knowledge_WorkNum",
-    "fcoins_WorkNum",    "transistor_WorkNum",          "handleChance_WorkNum"};
 
 // Purchases add their duration to what is left, so a timer has no table; this is far past any
 // run (34 years) and keeps the countdown within the int.
@@ -139,25 +141,13 @@ void BonusForOnlinePoints::OpenCloseMedal() {
 
 std::string BonusForOnlinePoints::SaveDataToJson() {
   nlohmann::ordered_json j;
-  j["antimater_inc_Timer"] = antimater_inc_Timer;
-  j["antimater_WorkNum"] = antimater_WorkNum;
-  j["antimater_for_merge_Timer"] = antimater_for_merge_Timer;
-  j["antimater_for_merge_WorkNum"] = antimater_for_merge_WorkNum;
-  j["neitrino_Timer"] = neitrino_Timer;
-  j["neitrino_WorkNum"] = neitrino_WorkNum;
-  j["energy_Timer"] = energy_Timer;
-  j["energy_WorkNum"] = energy_WorkNum;
-  j["modulesSpeed_Timer"] = modulesSpeed_Timer;
-  j["modulesSpeed_WorkNum"] = modulesSpeed_WorkNum;
-  j["knowledge_Timer"] = knowledge_Timer;
-  j["knowledge_WorkNum"] = knowledge_WorkNum;
-  j["knowledge_MultAfter"] = knowledge_MultAfter;
-  j["fcoins_Timer"] = fcoins_Timer;
-  j["fcoins_WorkNum"] = fcoins_WorkNum;
-  j["transistor_Timer"] = transistor_Timer;
-  j["transistor_WorkNum"] = transistor_WorkNum;
-  j["handleChance_Timer"] = handleChance_Timer;
-  j["handleChance_WorkNum"] = handleChance_WorkNum;
+  for (int i = 0; i < allBonusQua; ++i) {
+    const Line l = LineAt(i);
+    j[l.timerKey] = *l.timer;
+    j[l.workNumKey] = *l.workNum;
+    // The knowledge line also keeps the factor it restores when it ends.
+    if (i == knowledge_LineNym) j["knowledge_MultAfter"] = knowledge_MultAfter;
+  }
   return j.dump();
 }
 
@@ -187,9 +177,9 @@ bool BonusForOnlinePoints::LoadDataToJson(const std::string& json) {
   };
   for (int i = 0; i < allBonusQua; ++i) {
     Line l = LineAt(i);
-    const bool timerRead = take(kTimerKeys[i], *l.timer, 0, longestTimer);
+    const bool timerRead = take(l.timerKey, *l.timer, 0, longestTimer);
     const bool levelRead =
-        take(kWorkNumKeys[i], *l.workNum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        take(l.workNumKey, *l.workNum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!timerRead || !levelRead) {
       *l.timer = 0;
       *l.workNum = -1;

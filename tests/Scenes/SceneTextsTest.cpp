@@ -16,17 +16,33 @@
 
 namespace {
 
-TEST(SceneTexts, TheShopGiftOfferIsHeadedByTheCongratulation) {
+SessionOptions Headless() {
   SessionOptions o;
   o.seconds = 0;
   o.memoryStore = true;
-  GameSession s(o);
-  s.Frame();
-  const TextBinding* header = nullptr;
-  for (const TextBinding* b : s.scene().FindObjectsOfType<TextBinding>(true)) {
-    const Engine::GameObject* g = b->gameObject();
-    if (g->name == "Header" && g->parent() && g->parent()->name == "GiftPanel") header = b;
+  return o;
+}
+
+// The whole game scene after its first frame.
+class SceneTexts : public ::testing::Test {
+ protected:
+  SceneTexts() { s.Frame(); }
+
+  // The component T on the object `name` whose parent is `parent` (shown or not).
+  template <class T>
+  T* On(const std::string& name, const std::string& parent) {
+    for (T* c : s.scene().FindObjectsOfType<T>(true)) {
+      const Engine::GameObject* g = c->gameObject();
+      if (g->name == name && g->parent() && g->parent()->name == parent) return c;
+    }
+    return nullptr;
   }
+
+  GameSession s{Headless()};
+};
+
+TEST_F(SceneTexts, TheShopGiftOfferIsHeadedByTheCongratulation) {
+  const TextBinding* header = On<TextBinding>("Header", "GiftPanel");
   ASSERT_NE(header, nullptr);
   auto probe = std::make_unique<TranslateData>(*LnObj::sin->td);
   probe->congratulated_ACH.fill("congratulated");
@@ -34,17 +50,8 @@ TEST(SceneTexts, TheShopGiftOfferIsHeadedByTheCongratulation) {
   EXPECT_EQ(header->source(*probe, 3), "congratulated");
 }
 
-TEST(SceneTexts, TheAutoMergeAntimatterButtonShowsTheChargesItGives) {
-  SessionOptions o;
-  o.seconds = 0;
-  o.memoryStore = true;
-  GameSession s(o);
-  s.Frame();
-  Engine::Button* button = nullptr;
-  for (Engine::Button* b : s.scene().FindObjectsOfType<Engine::Button>(true)) {
-    const Engine::GameObject* g = b->gameObject();
-    if (g->name == "Antimatter" && g->parent() && g->parent()->name == "AutoMerge") button = b;
-  }
+TEST_F(SceneTexts, TheAutoMergeAntimatterButtonShowsTheChargesItGives) {
+  Engine::Button* button = On<Engine::Button>("Antimatter", "AutoMerge");
   ASSERT_NE(button, nullptr);
   const Engine::GameObject* gives = button->gameObject()->Find("Gives");
   ASSERT_NE(gives, nullptr);

@@ -33,6 +33,12 @@ bool BuildOrderLess(const Component* a, const Component* b, int orderA, int orde
   return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
 
+// Subscriptions are keyed by the most-derived address; a bare Component* key is dropped too.
+void AddReceiverKeys(const Component* c, std::vector<const void*>& keys) {
+  keys.push_back(dynamic_cast<const void*>(c));
+  keys.push_back(static_cast<const void*>(c));
+}
+
 void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
   out.push_back(o);
   for (GameObject* child : o->children()) CollectSubtree(child, out);
@@ -654,13 +660,9 @@ void Scene::DestroyNow(GameObject* object) {
     }
   }
   {
-    // Subscriptions are keyed by the most-derived address; a bare Component* key goes too.
     std::vector<const void*> keys;
     for (GameObject* n : nodes) {
-      for (const auto& c : n->components_) {
-        keys.push_back(dynamic_cast<const void*>(c.get()));
-        keys.push_back(static_cast<const void*>(c.get()));
-      }
+      for (const auto& c : n->components_) AddReceiverKeys(c.get(), keys);
     }
     ForgetReceivers(std::move(keys));
   }
@@ -698,7 +700,11 @@ void Scene::DestroyComponentNow(Component* c) {
   if (c->awoken_ && begun_) c->OnDestroy();
   StopRoutinesOf(c);
   if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
-  ForgetComponent(c);
+  {
+    std::vector<const void*> keys;
+    AddReceiverKeys(c, keys);
+    ForgetReceivers(std::move(keys));
+  }
   std::erase_if(pendingDestroys_, [c](const PendingDestroy& p) { return p.component == c; });
   Untrack(c);
   registry_[c->registryIndex_] = nullptr;
@@ -708,12 +714,6 @@ void Scene::DestroyComponentNow(Component* c) {
   if (it != list.end()) list.erase(it);  // frees it
 }
 
-void Scene::ForgetComponent(Component* c) {
-  // Subscriptions are keyed by the most-derived address; a bare Component* key is dropped too.
-  const void* full = dynamic_cast<const void*>(c);
-  ForgetReceiver(full);
-  if (static_cast<const void*>(c) != full) ForgetReceiver(static_cast<const void*>(c));
-}
 
 void Scene::Compact() {
   if (freedInRegistry_ > 32 && freedInRegistry_ * 4 > registry_.size()) {

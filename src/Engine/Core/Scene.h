@@ -146,7 +146,6 @@ class Scene {
   void RunDestroys(bool all);
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* c);
-  void ForgetComponent(Component* c);
   void Compact();
   void SendToActive(const std::function<void(Component&)>& fn);
   static void VisitActive(GameObject* o, std::vector<Component*>& out);

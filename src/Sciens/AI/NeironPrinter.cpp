@@ -1,12 +1,11 @@
 #include "Sciens/AI/NeironPrinter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "Card_Generator/TotalCardBonus.h"
 #include "Main_Singlton/LnObj.h"
+#include "Math-Text-UI/Calc.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/DataBaseAI.h"
 
@@ -37,19 +36,12 @@ int TruncToInt(float v) {
   return static_cast<int>(v);
 }
 
-// all - quant in 64 bits, held within the int: counts from a damaged save never wrap round.
-int Difference(int all, int quant) {
-  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(all) - quant,
-                                                   std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 NeironPrinter::NeironPrinter(int allOrdered, int inProduct, float valNow, int quantOrdered)
     : all_ordered_Neiron(allOrdered),
       all_ordered_Quant_Neiron(quantOrdered),
-      all_ordered_Antimater_Neiron(Difference(allOrdered, quantOrdered)),
+      all_ordered_Antimater_Neiron(Calc::HoldInInt(static_cast<std::int64_t>(allOrdered) - quantOrdered)),
       neiron_in_Porduct(inProduct),
       val_Now_NeironCreated(valNow) {
   lvlToUps = 1;
