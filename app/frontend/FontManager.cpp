@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <malloc.h>
 #include <imgui.h>
 #include <imgui_freetype.h>
@@ -10,8 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "Engine/Debug.h"
 
@@ -79,7 +83,58 @@ FontFace Known(std::initializer_list<const char*> paths, int index) {
   return {};
 }
 
+// ImGui's FreeType builder gives a face the pixel size of its ascender-to-descender height (a
+// "real dimension" size request), so a face's em is pixel size / this.
+float RealDimensionEms(FT_Face face) {
+  if (face == nullptr || face->units_per_EM == 0) return 1.0f;
+  const float h = static_cast<float>(face->ascender - face->descender) / static_cast<float>(face->units_per_EM);
+  return h > 0.1f ? h : 1.0f;
+}
+
+// The pixel size of a face merged into a Latin font of px pixels so that both have one em.
+float MergedPx(float px, float scale) { return std::round(px * scale); }
+
+bool RequestRealDimension(FT_Face face, float px) {
+  FT_Size_RequestRec req{};
+  req.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+  req.height = static_cast<FT_Long>(px) * 64;
+  return FT_Request_Size(face, &req) == 0;
+}
+
 }  // namespace
+
+FontFace FindFaceWith(char32_t cp) {
+  FontFace face;
+  if (!FcInit()) return face;
+  FcPattern* pattern = FcPatternCreate();
+  FcCharSet* chars = FcCharSetCreate();
+  FcCharSetAddChar(chars, static_cast<FcChar32>(cp));
+  FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  // Sans faces first, as the rest of the text is.
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  if (set != nullptr) {
+    for (int i = 0; i < set->nfont && !face.found(); ++i) {
+      FcCharSet* has = nullptr;
+      FcChar8* file = nullptr;
+      int index = 0;
+      if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &has) != FcResultMatch ||
+          !FcCharSetHasChar(has, static_cast<FcChar32>(cp)) ||
+          FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+        continue;
+      FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+      if (FileExists(reinterpret_cast<const char*>(file))) face = FontFace{reinterpret_cast<const char*>(file), index};
+    }
+    FcFontSetDestroy(set);
+  }
+  FcCharSetDestroy(chars);
+  FcPatternDestroy(pattern);
+  return face;
+}
 
 int CjkFaceIndexFor(std::string_view language) {
   // Faces of NotoSansCJK-Regular.ttc: JP, KR, SC, TC, HK.
@@ -147,6 +202,9 @@ bool FontManager::Build(ImFontAtlas& atlas, const GlyphSet& glyphs, const FontPa
   ranges_ = glyphs.Ranges();
   small_ = large_ = bold_ = nullptr;
   fallback_ = true;
+  astral_.clear();
+  pending_.clear();
+  cjkScale_ = 1.0f;
 
   static_assert(sizeof(ImWchar) == sizeof(std::uint16_t), "ImGui built with 16-bit characters");
   const ImWchar* ranges = reinterpret_cast<const ImWchar*>(ranges_.data());
@@ -175,6 +233,21 @@ bool FontManager::Build(ImFontAtlas& atlas, const GlyphSet& glyphs, const FontPa
     }
   }
 
+  if (cjk.data != nullptr) {
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) == 0) {
+      FT_Face latinFace = nullptr;
+      FT_Face cjkFace = nullptr;
+      if (FT_New_Memory_Face(lib, static_cast<const FT_Byte*>(regular.data), static_cast<FT_Long>(regular.size),
+                             paths.regular.index, &latinFace) == 0 &&
+          FT_New_Memory_Face(lib, static_cast<const FT_Byte*>(cjk.data), static_cast<FT_Long>(cjk.size),
+                             paths.cjk.index, &cjkFace) == 0) {
+        cjkScale_ = std::clamp(RealDimensionEms(cjkFace) / RealDimensionEms(latinFace), 0.75f, 1.6f);
+      }
+      FT_Done_FreeType(lib);  // closes the faces too
+    }
+  }
+
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   // Large atlases are fine for llvmpipe; narrow ones keep the texture's rows short.
@@ -199,7 +272,7 @@ bool FontManager::Build(ImFontAtlas& atlas, const GlyphSet& glyphs, const FontPa
       merge.OversampleV = 1;
       if (bold) merge.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_Bold;
       std::snprintf(merge.Name, sizeof merge.Name, "Noto Sans CJK %.0fpx", static_cast<double>(px));
-      atlas.AddFontFromMemoryTTF(cjk.data, static_cast<int>(cjk.size), px, &merge, ranges);
+      atlas.AddFontFromMemoryTTF(cjk.data, static_cast<int>(cjk.size), MergedPx(px, cjkScale_), &merge, ranges);
     }
     return font;
   };
@@ -212,7 +285,10 @@ bool FontManager::Build(ImFontAtlas& atlas, const GlyphSet& glyphs, const FontPa
   bold_ = boldData.data != nullptr ? addFont(boldData, paths.bold.index, kLargePx, true)
                                    : addFont(regular, paths.regular.index, kLargePx, true);
   cjk = savedCjk;
+  AddAstralGlyphs(atlas, regular, paths.regular.index, cjk, paths.cjk.index);
   if (!atlas.Build()) {
+    pending_.clear();
+    astral_.clear();
     Engine::Debug::LogError("Font atlas could not be built from the system fonts; texts use the built-in font");
     atlas.Clear();
     UnmapAll();
@@ -221,6 +297,21 @@ bool FontManager::Build(ImFontAtlas& atlas, const GlyphSet& glyphs, const FontPa
     atlas.Build();
     return false;
   }
+  // The rects of the astral glyphs are placed now: copy their pixels in.
+  for (const Pending& p : pending_) {
+    const ImFontAtlasCustomRect* r = atlas.GetCustomRectByIndex(p.rect);
+    if (!r->IsPacked()) continue;
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        const unsigned char v = p.pixels[static_cast<std::size_t>(y * p.pitch + x)];
+        const std::size_t at = static_cast<std::size_t>((r->Y + y) * atlas.TexWidth + r->X + x);
+        if (atlas.TexPixelsAlpha8 != nullptr) atlas.TexPixelsAlpha8[at] = v;
+        if (atlas.TexPixelsRGBA32 != nullptr) atlas.TexPixelsRGBA32[at] = IM_COL32(255, 255, 255, v);
+      }
+    }
+  }
+  pending_.clear();
+  pending_.shrink_to_fit();
   // The glyphs are in the atlas now: the font files are needed again only for a rebuild, and
   // the rasteriser's scratch memory goes back to the system.
   atlas.ClearInputData();
@@ -228,6 +319,99 @@ bool FontManager::Build(ImFontAtlas& atlas, const GlyphSet& glyphs, const FontPa
   malloc_trim(0);
   fallback_ = false;
   return true;
+}
+
+void FontManager::AddAstralGlyphs(ImFontAtlas& atlas, const Mapped& regular, int regularIndex, const Mapped& cjk,
+                                  int cjkIndex) {
+  if (glyphs_.astral().empty() || regular.data == nullptr) return;
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) return;
+  FT_Face latin = nullptr;
+  if (FT_New_Memory_Face(lib, static_cast<const FT_Byte*>(regular.data), static_cast<FT_Long>(regular.size),
+                         regularIndex, &latin) != 0) {
+    FT_Done_FreeType(lib);
+    return;
+  }
+  // The baseline ImGui puts the Latin glyphs on, per atlas font.
+  struct Target {
+    ImFont* font;
+    float px;
+    float ascent;
+  };
+  std::vector<Target> targets;
+  for (auto [font, px] : {std::pair{small_, kSmallPx}, std::pair{large_, kLargePx}}) {
+    if (font == nullptr || !RequestRealDimension(latin, px)) continue;
+    targets.push_back({font, px, static_cast<float>((latin->size->metrics.ascender + 63) / 64)});
+  }
+  std::vector<std::pair<std::string, FT_Face>> opened;  // "path#index"
+  auto open = [&](const FontFace& f) -> FT_Face {
+    const std::string key = f.path + "#" + std::to_string(f.index);
+    for (const auto& [k, face] : opened)
+      if (k == key) return face;
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib, f.path.c_str(), f.index, &face) != 0) face = nullptr;
+    opened.emplace_back(key, face);
+    return face;
+  };
+  FT_Face cjkFace = nullptr;
+  if (cjk.data != nullptr &&
+      FT_New_Memory_Face(lib, static_cast<const FT_Byte*>(cjk.data), static_cast<FT_Long>(cjk.size), cjkIndex,
+                         &cjkFace) != 0)
+    cjkFace = nullptr;
+
+  char32_t next = 0xE000;
+  for (char32_t cp : glyphs_.astral()) {
+    FT_Face face = cjkFace != nullptr && FT_Get_Char_Index(cjkFace, cp) != 0 ? cjkFace : nullptr;
+    if (face == nullptr) {
+      const FontFace other = FindFaceWith(cp);
+      if (other.found()) face = open(other);
+    }
+    const FT_UInt index = face != nullptr ? FT_Get_Char_Index(face, cp) : 0;
+    if (index == 0) {
+      Engine::Debug::LogWarning("Font missing: no installed font has U+" + [&] {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(cp));
+        return std::string(hex);
+      }());
+      continue;
+    }
+    while (next <= 0xF8FF && glyphs_.Contains(next)) ++next;
+    if (next > 0xF8FF) break;
+    const float scale = RealDimensionEms(face) / RealDimensionEms(latin);
+    bool placed = false;
+    for (const Target& t : targets) {
+      if (!RequestRealDimension(face, MergedPx(t.px, scale))) continue;
+      if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+          FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        continue;
+      const FT_Bitmap& bm = face->glyph->bitmap;
+      if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) continue;
+      Pending p;
+      p.width = static_cast<int>(bm.width);
+      p.height = static_cast<int>(bm.rows);
+      p.pitch = p.width;
+      p.pixels.resize(static_cast<std::size_t>(p.width * p.height));
+      for (int y = 0; y < p.height; ++y) {
+        const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+        std::memcpy(p.pixels.data() + static_cast<std::size_t>(y * p.width), row, static_cast<std::size_t>(p.width));
+      }
+      const float advance = std::ceil(static_cast<float>(face->glyph->advance.x) / 64.0f);
+      const ImVec2 offset(static_cast<float>(face->glyph->bitmap_left),
+                          t.ascent - static_cast<float>(face->glyph->bitmap_top));
+      p.rect = atlas.AddCustomRectFontGlyph(t.font, static_cast<ImWchar>(next), p.width, p.height, advance, offset);
+      pending_.push_back(std::move(p));
+      placed = true;
+    }
+    if (placed) astral_.push_back({cp, static_cast<std::uint16_t>(next++)});
+  }
+  FT_Done_FreeType(lib);
+}
+
+std::uint16_t FontManager::AtlasChar(char32_t cp) const {
+  if (cp <= 0xFFFF) return static_cast<std::uint16_t>(cp);
+  const auto it = std::lower_bound(astral_.begin(), astral_.end(), cp,
+                                   [](const Astral& a, char32_t c) { return a.cp < c; });
+  return it != astral_.end() && it->cp == cp ? it->atlasChar : std::uint16_t{0xFFFD};
 }
 
 ImFont* FontManager::Pick(float px, bool bold) const {
@@ -238,7 +422,9 @@ ImFont* FontManager::Pick(float px, bool bold) const {
 
 bool FontManager::HasGlyph(char32_t cp) const {
   if (large_ == nullptr) return false;
-  return cp <= 0xFFFF && large_->FindGlyphNoFallback(static_cast<ImWchar>(cp)) != nullptr;
+  const std::uint16_t c = AtlasChar(cp);
+  if (c == 0xFFFD && cp != 0xFFFD) return false;
+  return large_->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
 }
 
 bool FontManager::BoldHas(char32_t cp) const {
@@ -255,8 +441,8 @@ float AtlasMetrics::Advance(char32_t cp, float px, bool bold) const {
   const FontManager::Choice choice = fonts_->For(cp, px, bold);
   ImFont* font = choice.font;
   if (font == nullptr) return px * 0.5f;
-  const ImWchar c = cp <= 0xFFFF ? static_cast<ImWchar>(cp) : static_cast<ImWchar>(0xFFFD);
-  if (cp > 0x20 && font->FindGlyphNoFallback(c) == nullptr) {
+  const ImWchar c = static_cast<ImWchar>(fonts_->AtlasChar(cp));
+  if (cp > 0x20 && ((c == 0xFFFD && cp != 0xFFFD) || font->FindGlyphNoFallback(c) == nullptr)) {
     if (std::find(missing_.begin(), missing_.end(), cp) == missing_.end() && missing_.size() < 4096)
       missing_.push_back(cp);
   }

@@ -32,13 +32,20 @@ struct FontPaths {
 
 // Asks fontconfig, then the packages' known paths.
 FontPaths FindFonts(std::string_view language);
+// An installed face that has the character, from fontconfig; none when no font has it.
+FontFace FindFaceWith(char32_t codepoint);
 // The face index of the Noto CJK collection for a language code ("ko", "ja", "zh", "zh-TW"...).
 int CjkFaceIndexFor(std::string_view language);
 
 // Builds and owns the fonts of the ImGui atlas: regular at two pixel sizes and bold at one,
 // each with the CJK face merged in when the glyph set needs it. Only the glyph set's characters
-// are rasterised. A missing file is logged as an error and the atlas falls back to ImGui's
-// built-in font (ASCII only), never a crash.
+// are rasterised. The CJK face is merged at the size that gives it DejaVu's em (each face's
+// pixel size is its ascender-to-descender height, and Noto CJK's is taller), so ideographs
+// stand to Latin capitals as in Noto's own design instead of a fifth smaller. Characters beyond
+// the 16-bit range ImGui can index are rasterised here with FreeType into the atlas under
+// Private Use Area code points; AtlasChar() gives the one to draw. A missing file is logged as
+// an error and the atlas falls back to ImGui's built-in font (ASCII only), never a crash.
+// Building needs no GL context.
 class FontManager {
  public:
   static constexpr float kSmallPx = 22.0f;
@@ -58,6 +65,11 @@ class FontManager {
   ImFont* Pick(float px, bool bold) const;
   // Whether the atlas holds a glyph for the code point.
   bool HasGlyph(char32_t cp) const;
+  // The atlas character a code point is drawn as: itself in the BMP, its Private Use Area
+  // stand-in beyond it, U+FFFD when it has none.
+  std::uint16_t AtlasChar(char32_t cp) const;
+  // CJK pixel size over Latin pixel size in the atlas (1 without the CJK face).
+  float cjkScale() const { return cjkScale_; }
   // The font for one character: bold text falls back to the regular face, emboldened by drawing
   // it twice, for characters the bold face lacks (CJK).
   struct Choice {
@@ -77,8 +89,24 @@ class FontManager {
   Mapped Map(const std::string& path);
   void UnmapAll();
 
+  struct Astral {
+    char32_t cp;
+    std::uint16_t atlasChar;
+  };
+  void AddAstralGlyphs(ImFontAtlas& atlas, const Mapped& regular, int regularIndex, const Mapped& cjk,
+                       int cjkIndex);
+
   std::vector<Mapped> mapped_;
   std::vector<std::uint16_t> ranges_;
+  std::vector<Astral> astral_;  // sorted by cp
+  // Rasterised astral glyphs waiting for the atlas to place their rects.
+  struct Pending {
+    int rect;
+    int width, height, pitch;
+    std::vector<unsigned char> pixels;
+  };
+  std::vector<Pending> pending_;
+  float cjkScale_ = 1.0f;
   GlyphSet glyphs_;
   ImFont* small_ = nullptr;
   ImFont* large_ = nullptr;

@@ -23,8 +23,9 @@ void GlyphSet::AddText(std::string_view s) {
 void GlyphSet::Add(char32_t cp) { Insert(cp); }
 
 bool GlyphSet::Insert(char32_t cp) {
-  // Control characters are layout, not glyphs; beyond the BMP the atlas has no room.
-  if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp > 0xFFFF) return false;
+  // Control characters are layout, not glyphs.
+  if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp > 0x10FFFF) return false;
+  if (cp > 0xFFFF) return astral_.insert(cp).second;
   return codepoints_.insert(cp).second;
 }
 
@@ -33,12 +34,15 @@ bool IsCjkCodepoint(char32_t cp) {
          (cp >= 0x2E80 && cp <= 0x9FFF) ||  // CJK radicals, punctuation, kana, Han
          (cp >= 0xA960 && cp <= 0xA97F) || (cp >= 0xAC00 && cp <= 0xD7FF) ||  // Hangul
          (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
-         (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF);  // full-width forms
+         (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms
+         (cp >= 0x20000 && cp <= 0x3FFFF);  // Han extensions B and later
 }
 
 bool GlyphSet::NeedsCjk() const {
   for (auto it = codepoints_.lower_bound(0x1100); it != codepoints_.end(); ++it)
     if (IsCjkCodepoint(*it)) return true;
+  for (char32_t cp : astral_)
+    if (IsCjkCodepoint(cp)) return true;
   return false;
 }
 

@@ -171,6 +171,8 @@ struct DrawVisitor {
     if (in.fontPx < 2.0f) return;
     in.box = win;
     in.alignment = txt.alignment;
+    in.shrinkToFit = true;
+    in.minPx = MinTextPx(map.scale);
     const TextLayoutResult layout = r.text_.Layout(txt.spans(), in);
     r.text_.SetList(list);
     r.text_.Draw(layout, n.alpha);

@@ -41,6 +41,14 @@ struct TextLayoutResult {
   // Where the next typed character would go: top-left of its box, and its height.
   Engine::Vector2 caret;
   float caretHeight = 0.0f;
+  // What shrinking did: every size was multiplied by `scale` (and raised to the minimum), so
+  // the label's own size became `px`.
+  float scale = 1.0f;
+  float px = 0.0f;
+  bool fits = true;        // every line within the box's width and the block within its height
+  bool brokeWord = false;  // a word was split because it did not fit a line even at the minimum
+  bool clipped = false;    // draw clipped to `clipRect`: the text is larger than its box
+  Engine::Rect clipRect;
 };
 
 struct TextLayoutInput {
@@ -48,12 +56,26 @@ struct TextLayoutInput {
   float pxPerFontUnit = 1.0f;  // for the <size=n> spans
   Engine::Rect box;            // window pixels, top-left corner, y down
   Engine::TextAnchor alignment = Engine::TextAnchor::UpperLeft;
-  bool wrap = true;            // break lines wider than the box (at spaces, else anywhere)
+  bool wrap = true;            // break lines wider than the box (at word boundaries)
+  // Shrink the text until it fits the box, no glyph below minPx (texts smaller than that are
+  // drawn at minPx). Without it a word wider than the box is broken at once.
+  bool shrinkToFit = false;
+  float minPx = 10.0f;
+  bool clip = true;            // text still larger than the box is clipped to it
 };
 
-// Lays the spans out in the box: lines wrap at spaces (and between CJK characters), "\n" breaks,
-// the block is aligned as the anchor says, and text that does not fit overflows the box rather
-// than vanishing.
+// The smallest text size for labels: 20 reference pixels, 10 window pixels in a 540 x 960
+// window, scaled with the window as the layout is. screenPxPerWindowPx is ScreenMapping::scale.
+inline constexpr float kMinTextScreenPx = 20.0f;
+inline float MinTextPx(float screenPxPerWindowPx) {
+  return screenPxPerWindowPx > 0.0f ? kMinTextScreenPx / screenPxPerWindowPx : kMinTextScreenPx;
+}
+
+// Lays the spans out in the box: lines wrap at spaces and hyphens (CJK between characters, with
+// the no-break rules for punctuation and small kana, Latin and digit runs kept whole), "\n"
+// breaks, and the block is aligned as the anchor says. With shrinkToFit the size is the largest
+// at which the text fits; a word is broken only when it does not fit a line by itself even at
+// the minimum, and what still does not fit is clipped to the box.
 TextLayoutResult LayoutText(const std::vector<Engine::Text::RichSpan>& spans, const TextLayoutInput& in,
                             const GlyphMetrics& metrics);
 

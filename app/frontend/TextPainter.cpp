@@ -2,7 +2,23 @@
 
 #include "frontend/Painter.h"
 
+#include <algorithm>
+
 namespace Frontend {
+
+std::string_view TextPainter::ToAtlasChars(std::string_view utf8) {
+  // Only 4-byte sequences (beyond the BMP) change; most texts have none.
+  if (std::none_of(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xF8) == 0xF0; }))
+    return utf8;
+  mapped_.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t next = i;
+    const char32_t cp = DecodeUtf8(utf8, i, next);
+    AppendUtf8(mapped_, fonts_->AtlasChar(cp));
+    i = next;
+  }
+  return mapped_;
+}
 
 void TextPainter::DrawRun(std::string_view text, float x, float y, float px, Engine::Color color, bool bold,
                           bool italic) {
@@ -16,11 +32,13 @@ void TextPainter::DrawRun(std::string_view text, float x, float y, float px, Eng
   bool open = false;
   auto flush = [&](std::size_t end) {
     if (!open || end <= start || current.font == nullptr) return;
-    const char* b = text.data() + start;
-    const char* e = text.data() + end;
+    const std::string_view piece = text.substr(start, end - start);
+    const std::string_view drawn = ToAtlasChars(piece);
+    const char* b = drawn.data();
+    const char* e = drawn.data() + drawn.size();
     list_->AddText(current.font, px, ImVec2(pen, y), col, b, e);
     if (current.emboldened) list_->AddText(current.font, px, ImVec2(pen + FontManager::EmboldenOffset(px), y), col, b, e);
-    pen += Measure(std::string_view(b, static_cast<std::size_t>(e - b)), px, bold);
+    pen += Measure(piece, px, bold);
   };
   for (std::size_t i = 0; i < text.size();) {
     std::size_t next = i;
@@ -46,9 +64,15 @@ void TextPainter::DrawRun(std::string_view text, float x, float y, float px, Eng
 }
 
 void TextPainter::Draw(const TextLayoutResult& layout, float alpha) {
+  const bool clip = layout.clipped && list_ != nullptr;
+  if (clip) {
+    const Engine::Rect& c = layout.clipRect;
+    list_->PushClipRect(ImVec2(c.x, c.y), ImVec2(c.xMax(), c.yMax()), true);
+  }
   for (const PlacedRun& r : layout.runs) {
     DrawRun(r.text, r.x, r.y, r.size, r.color.WithAlpha(r.color.a * alpha), r.bold, r.italic);
   }
+  if (clip) list_->PopClipRect();
 }
 
 float TextPainter::Measure(std::string_view s, float px, bool bold) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,10 +31,13 @@ class TextPainter {
 
  private:
   void DrawRun(std::string_view text, float x, float y, float px, Engine::Color color, bool bold, bool italic);
+  // The text with characters beyond the BMP replaced by their atlas stand-ins.
+  std::string_view ToAtlasChars(std::string_view utf8);
 
   FontManager* fonts_;
   mutable AtlasMetrics metrics_;
   ImDrawList* list_ = nullptr;
+  std::string mapped_;
 };
 
 }  // namespace Frontend

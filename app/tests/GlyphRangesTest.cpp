@@ -27,6 +27,17 @@ TEST(GlyphRanges, SkipsControlsMalformedBytesAndAstralCharacters) {
   EXPECT_EQ(g.size(), base);
 }
 
+TEST(GlyphRanges, KeepsCharactersBeyondTheBmpApart) {
+  GlyphSet g;
+  const std::size_t base = g.size();
+  g.AddText("𬬻");  // lawrencium's name, U+2CB3B
+  EXPECT_EQ(g.size(), base) << "not in the 16-bit ranges";
+  EXPECT_EQ(g.astral().count(0x2CB3B), 1u);
+  EXPECT_FALSE(g.Insert(0x2CB3B)) << "already there";
+  EXPECT_TRUE(g.NeedsCjk());
+  for (std::uint16_t v : g.Ranges()) EXPECT_NE(v, 0xCB3B) << "no truncated code point";
+}
+
 TEST(GlyphRanges, RangesAreSortedMergedAndTerminated) {
   GlyphSet g;
   g.AddText("абв где");  // а..е consecutive: one run

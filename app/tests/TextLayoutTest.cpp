@@ -33,6 +33,19 @@ std::vector<Engine::Text::RichSpan> Spans(const std::string& text, Color base = 
   return Engine::Text::ParseRich(text, base);
 }
 
+std::vector<std::string> Lines(const Frontend::TextLayoutResult& layout) {
+  std::vector<std::string> out(static_cast<std::size_t>(layout.lineCount));
+  for (const PlacedRun& r : layout.runs) out.at(static_cast<std::size_t>(r.line)) += r.text;
+  return out;
+}
+
+TextLayoutInput Shrinking(float w, float h, float px = 20.0f, float minPx = 10.0f) {
+  TextLayoutInput in = Box(w, h, TextAnchor::UpperLeft, px);
+  in.shrinkToFit = true;
+  in.minPx = minPx;
+  return in;
+}
+
 TEST(TextLayout, ColourSpansBecomeAdjacentRuns) {
   const FixedMetrics m;
   const auto layout = LayoutText(Spans("<color=#ff0000>12</color> kJ <color=#00ff00>ok</color>"), Box(1000, 100), m);
@@ -117,6 +130,104 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksLongWords) {
   EXPECT_FLOAT_EQ(layout.runs[2].x, 100.0f);
   EXPECT_EQ(layout.runs[2].color, Color::red());
   EXPECT_EQ(layout.lineCount, 2);
+}
+
+TEST(TextLayout, BreaksAfterHyphensAndKeepsNoBreakSpaces) {
+  const FixedMetrics m;
+  // Seven characters a line.
+  EXPECT_EQ(Lines(LayoutText(Spans("well-known fact"), Box(75, 100), m)),
+            (std::vector<std::string>{"well-", "known ", "fact"}));
+  // A no-break space holds "10 %" together; the line breaks at the space before it.
+  EXPECT_EQ(Lines(LayoutText(Spans("rate 10\u00a0%"), Box(75, 100), m)),
+            (std::vector<std::string>{"rate ", "10\u00a0%"}));
+}
+
+TEST(TextLayout, ShrinksRatherThanBreakingAWord) {
+  const FixedMetrics m;  // 0.5 px wide per px of size, lines as tall as the size
+  struct Case {
+    const char* text;
+    float w, h;
+    std::vector<std::string> lines;
+    float minPx, maxPx;  // the size chosen
+    bool brokeWord;
+  };
+  const Case cases[] = {
+      // Fits as it is: wrapped at a space, not shrunk.
+      {"one two three", 75, 100, {"one two ", "three"}, 20.0f, 20.0f, false},
+      // One word wider than the box: shrunk to 75 / 5.5 px rather than split.
+      {"АВТОСЛИЯНИЕ", 75, 100, {"АВТОСЛИЯНИЕ"}, 13.4f, 13.64f, false},
+      // Two lines do not fit the height; one line at 75 / 6.5 px does.
+      {"one two three", 75, 20, {"one two three"}, 11.3f, 11.54f, false},
+      // The word does not fit a line even at the minimum: only then is it broken.
+      {"abcdefghijklmnopqrstuvwxyz", 75, 100, {"abcdefghijklmno", "pqrstuvwxyz"}, 10.0f, 10.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto layout = LayoutText(Spans(c.text), Shrinking(c.w, c.h), m);
+    EXPECT_EQ(Lines(layout), c.lines);
+    EXPECT_GE(layout.px, c.minPx);
+    EXPECT_LE(layout.px, c.maxPx);
+    for (const PlacedRun& r : layout.runs) EXPECT_FLOAT_EQ(r.size, layout.px);
+    EXPECT_EQ(layout.brokeWord, c.brokeWord);
+    EXPECT_TRUE(layout.fits);
+    EXPECT_FALSE(layout.clipped);
+    EXPECT_LE(layout.width, c.w);
+    EXPECT_LE(layout.height, c.h);
+  }
+}
+
+TEST(TextLayout, StopsAtTheMinimumThenClipsToTheBox) {
+  const FixedMetrics m;
+  // At 10 px two lines of 10 px are needed, the box holds 15: drawn at the minimum, clipped, and
+  // started at the top so the first line is whole even though the label is centred.
+  TextLayoutInput in = Shrinking(75, 15);
+  in.alignment = TextAnchor::MiddleCenter;
+  const auto layout = LayoutText(Spans("one two three four five"), in, m);
+  EXPECT_FLOAT_EQ(layout.px, 10.0f);
+  EXPECT_FALSE(layout.fits);
+  EXPECT_TRUE(layout.clipped);
+  EXPECT_EQ(layout.clipRect, in.box);
+  ASSERT_FALSE(layout.runs.empty());
+  EXPECT_FLOAT_EQ(layout.runs.front().y, in.box.y);
+  EXPECT_FALSE(layout.brokeWord);
+  // A label designed below the minimum is drawn at the minimum.
+  const auto tiny = LayoutText(Spans("0.393 %"), Shrinking(200, 40, 7.0f), m);
+  EXPECT_FLOAT_EQ(tiny.runs.at(0).size, 10.0f);
+  // Without clipping the overflow is reported but not clipped; without shrinking nothing changes
+  // size.
+  in.clip = false;
+  EXPECT_FALSE(LayoutText(Spans("one two three four five"), in, m).clipped);
+  EXPECT_FLOAT_EQ(LayoutText(Spans("one two three four five"), Box(75, 15), m).runs.at(0).size, 20.0f);
+}
+
+TEST(TextLayout, CjkLinesFollowTheNoBreakRules) {
+  const FixedMetrics m;
+  // Seven characters a line, 100 px tall (five lines) unless given.
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+    float h = 100.0f;
+  };
+  const Case cases[] = {
+      // A full stop does not start a line: the character before it goes down with it.
+      {"原子原子原子原。子", {"原子原子原子", "原。子"}},
+      // Nor a small kana or the length mark.
+      {"アイウエオカキャ", {"アイウエオカ", "キャ"}},
+      {"アイウエオカキー", {"アイウエオカ", "キー"}},
+      // An opening bracket does not end a line.
+      {"原子原子原子「原子」", {"原子原子原子", "「原子」"}},
+      // Digits inside CJK text stay together.
+      {"原子原子原子1234", {"原子原子原子", "1234"}},
+      // A comma or a space is the nicer break when the text still fits...
+      {"原子原子，原子原子原子", {"原子原子，", "原子原子原子"}},
+      {"设置 场叠加场叠加", {"设置 ", "场叠加场叠加"}},
+      // ...but not when the text would no longer fit its box.
+      {"原子，原子原子原子原子原子", {"原子，原子原子", "原子原子原子"}, 40.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Lines(LayoutText(Spans(c.text), Box(75, c.h), m)), c.lines);
+  }
 }
 
 TEST(TextLayout, CaretFollowsTheLastCharacter) {
