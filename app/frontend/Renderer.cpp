@@ -158,6 +158,7 @@ struct DrawVisitor {
     args.number = SpriteLibrary::TrailingNumber(img.sprite);
     args.color = color;
     args.time = painter.time;
+    args.object = img.gameObject();
     r.sprites_->Find(img.sprite)(painter, args);
   }
 

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Atoms/AtomNames.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
+#include "Engine/UI/Text.h"
 #include "Main_Singlton/DataBase.h"
 #include "frontend/Painter.h"
 
@@ -34,21 +37,35 @@ Polygon Ellipse(Vector2 c, float rx, float ry, float rotation, int n) {
   return p;
 }
 
-// The atom: a disc in its cycle's colour with depth from a darker rim and a lit upper left.
+float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// The atom: a disc in its level's colour, rimmed with its cycle's colour, with depth from a
+// darker edge and a lit upper left. Without a symbol to read the level from, the whole disc
+// takes the cycle's colour.
 void AtomDisc(Painter& p, const SpriteArgs& a) {
   const int cycle = a.number < 0 ? 0 : a.number % DataBase::cyrcleCount;
-  const Color base = Mul(DataBase::cycleColors[static_cast<std::size_t>(cycle)], a.color);
-  p.Disc(0.5f, 0.5f, 0.5f, Shade(base, 0.62f));
-  p.Disc(0.5f, 0.5f, 0.465f, base);
-  p.Disc(0.45f, 0.56f, 0.3f, Towards(base, Color::white(), 0.18f).WithAlpha(base.a * 0.7f));
-  p.Disc(0.4f, 0.63f, 0.12f, White(0.22f * base.a));
+  const Color rim = Mul(DataBase::cycleColors[static_cast<std::size_t>(cycle)], a.color);
+  Color body = rim;
+  Color ink = Color::white();
+  const int level = a.object != nullptr ? SpriteLibrary::LevelOnDisc(*a.object, cycle, &ink) : -1;
+  if (level >= 0) body = Mul(SpriteLibrary::LevelColor(level, Luminance(ink) > 0.5f), a.color);
+  p.Disc(0.5f, 0.5f, 0.5f, Shade(rim, 0.62f));
+  p.Disc(0.5f, 0.5f, 0.465f, rim);
+  if (level >= 0) {
+    p.Disc(0.5f, 0.5f, 0.405f, Shade(body, 0.8f));
+    p.Disc(0.5f, 0.5f, 0.39f, body);
+  }
+  p.Disc(0.45f, 0.56f, 0.28f, Towards(body, Color::white(), 0.14f).WithAlpha(body.a * 0.6f));
+  p.Disc(0.4f, 0.63f, 0.11f, White(0.2f * body.a));
 }
 
 // An element of the periodic table as a rounded tile with its number.
 void ElementTile(Painter& p, const SpriteArgs& a) {
   const Color ink = Color::FromBytes(0x2B, 0x3A, 0x55);
+  // The element's own colour along the bottom, as on the field's disc of its first cycle.
+  const Color band = a.number > 0 ? SpriteLibrary::LevelColor(a.number - 1, false) : Color::FromBytes(0xC9, 0xD6, 0xE8);
   p.Rect(0.02f, 0.02f, 0.98f, 0.98f, Mul(Color::FromBytes(0xE8, 0xEE, 0xF6), a.color), 0.18f);
-  p.Rect(0.02f, 0.02f, 0.98f, 0.2f, Mul(Color::FromBytes(0xC9, 0xD6, 0xE8), a.color), 0.18f);
+  p.Rect(0.02f, 0.02f, 0.98f, 0.24f, Mul(band, a.color), 0.18f);
   if (a.number > 0) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", a.number);
@@ -386,6 +403,85 @@ SpriteLibrary::SpriteLibrary() {
   Add("*shine*", Shine);
   Add("atom_element_*", ElementTile);
   Add("atom_cycle_*", AtomDisc);
+  // Names whose words would otherwise be taken for another shape ("OnlineEvent_background" is
+  // not a line, "slot_bonus_bar" not a slot).
+  Add("*_background", PanelSprite);
+  Add("*_bar", Bar);
+  AddIcons();
+}
+
+namespace {
+
+// OKLab to sRGB; false when the colour lies outside sRGB.
+bool OklabToSrgb(float L, float A, float B, Color* out) {
+  const float l_ = L + 0.3963377774f * A + 0.2158037573f * B;
+  const float m_ = L - 0.1055613458f * A - 0.0638541728f * B;
+  const float s_ = L - 0.0894841775f * A - 1.2914855480f * B;
+  const float l = l_ * l_ * l_, m = m_ * m_ * m_, s = s_ * s_ * s_;
+  const float lin[3] = {4.0767416621f * l - 3.3077115913f * m + 0.2309699292f * s,
+                        -1.2684380046f * l + 2.6097574011f * m - 0.3413193965f * s,
+                        -0.0041960863f * l - 0.7034186147f * m + 1.7076147010f * s};
+  float srgb[3];
+  for (int i = 0; i < 3; ++i) {
+    if (lin[i] < -1e-4f || lin[i] > 1.0f + 1e-4f) return false;
+    const float v = std::clamp(lin[i], 0.0f, 1.0f);
+    srgb[i] = v <= 0.0031308f ? 12.92f * v : 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f;
+  }
+  *out = Color{srgb[0], srgb[1], srgb[2], 1.0f};
+  return true;
+}
+
+}  // namespace
+
+Color SpriteLibrary::LevelColor(int level, bool lightSymbol) {
+  // Hue walks by the golden angle, so neighbours sit far apart on the colour wheel and no two
+  // levels of a cycle meet the same hue; lightness takes three steps on top. Perceptual
+  // lightness (OKLab) keeps every hue equally readable under the symbol.
+  const int n = std::max(level, 0);
+  constexpr float kGolden = 2.39996323f;  // radians
+  const float hue = std::fmod(static_cast<float>(n) * kGolden, 2.0f * kPi);
+  // Light colours reach little chroma inside sRGB, so their lightness alternates more widely.
+  static constexpr float kDeep[3] = {0.43f, 0.51f, 0.47f};
+  static constexpr float kLight[2] = {0.83f, 0.945f};
+  const float L = lightSymbol ? kDeep[n % 3] : kLight[n % 2];
+  Color out{L, L, L, 1.0f};
+  for (float chroma = 0.15f; chroma > 0.0f; chroma -= 0.005f) {
+    if (OklabToSrgb(L, chroma * std::cos(hue), chroma * std::sin(hue), &out)) return out;
+  }
+  OklabToSrgb(L, 0.0f, 0.0f, &out);
+  return out;
+}
+
+int SpriteLibrary::LevelOnDisc(const Engine::GameObject& object, int cycle, Color* symbolColor) {
+  // Symbols are the same in every language; the table is read once it is loaded.
+  static std::unordered_map<std::string, int> elements;
+  if (elements.empty()) {
+    for (int z = 0; z < DataBase::cyrcleLength; ++z) {
+      std::string symbol = AtomNames::Symbol(z);
+      if (symbol.empty()) {
+        elements.clear();
+        return -1;
+      }
+      elements.emplace(std::move(symbol), z);
+    }
+  }
+  auto find = [&](const Engine::GameObject& o) {
+    for (const Engine::Text* t : o.GetComponents<Engine::Text>()) {
+      if (!t->enabled()) continue;
+      auto it = elements.find(t->text);
+      if (it != elements.end()) {
+        if (symbolColor != nullptr) *symbolColor = t->color;
+        return it->second;
+      }
+    }
+    return -1;
+  };
+  int z = find(object);
+  for (std::size_t i = 0; z < 0 && i < object.children().size(); ++i) {
+    const Engine::GameObject* child = object.children()[i];
+    if (child->activeSelf()) z = find(*child);
+  }
+  return z < 0 ? -1 : std::max(cycle, 0) * DataBase::cyrcleLength + z;
 }
 
 void SpriteLibrary::Add(std::string pattern, SpriteFn fn) {

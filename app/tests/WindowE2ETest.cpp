@@ -518,10 +518,11 @@ TEST_F(MainSceneE2E, TapsCreateAtomsAndADragMergesThem) {
   EXPECT_FALSE(greeting->activeInHierarchy());
   const Frontend::Image8 shot = Capture("e2e-main-scene.png");
   ASSERT_GT(shot.width, 0);
-  // A disc where the merged atom is, none on the emptied slot or an untouched one.
-  EXPECT_GE(BluePointsAround(shot, WindowPointOf(*slots[1]->gameObject()), 30.0f), 6);
-  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[0]->gameObject()), 30.0f), 0);
-  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[19]->gameObject()), 30.0f), 0);
+  // A disc where the merged atom is, none on the emptied slot or an untouched one. The cycle's
+  // blue is the disc's rim (radius 38 to 47 px here); the level's own colour fills the inside.
+  EXPECT_GE(BluePointsAround(shot, WindowPointOf(*slots[1]->gameObject()), 42.0f), 6);
+  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[0]->gameObject()), 42.0f), 0);
+  EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[19]->gameObject()), 42.0f), 0);
 }
 
 }  // namespace

@@ -1,0 +1,394 @@
+// The icons of the screens, the reactor and its rods, and the collider's traps and shot
+// controls. Each draws in the unit square (y up) in the image's tint, unless the picture has
+// colours of its own (the reactor, the rods), which the tint then multiplies.
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/Painter.h"
+#include "frontend/SpriteLibrary.h"
+
+namespace Frontend {
+
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+
+constexpr float kPi = 3.14159265358979f;
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Towards(Color c, Color to, float t) {
+  return Color{c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t, c.a};
+}
+Color Rgb(unsigned v, float a = 1.0f) {
+  return Color::FromBytes((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF).WithAlpha(a);
+}
+// Dark ink for marks drawn onto a shape of the tint.
+Color InkOn(Color c) { return Color{0.08f, 0.08f, 0.12f, c.a}; }
+
+Polygon Arc(Vector2 c, float r, float from, float to, int n) {
+  Polygon p;
+  for (int i = 0; i <= n; ++i) {
+    const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
+    p.push_back({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+  }
+  return p;
+}
+
+// A filled triangle pointing along the angle, its tip at `tip`.
+void Head(Painter& p, Vector2 tip, float angle, float size, Color c) {
+  const Vector2 back{tip.x - size * std::cos(angle), tip.y - size * std::sin(angle)};
+  const Vector2 side{-std::sin(angle) * size * 0.62f, std::cos(angle) * size * 0.62f};
+  p.Convex({tip, {back.x + side.x, back.y + side.y}, {back.x - side.x, back.y - side.y}}, c);
+}
+
+// ---- icons of the HUD and the panels ---------------------------------------------------------------
+
+// Sorting: bars growing from short to long, and an arrow down beside them.
+void SortIcon(Painter& p, const SpriteArgs& a) {
+  const float len[3] = {0.24f, 0.38f, 0.52f};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.74f - 0.24f * static_cast<float>(i);
+    p.Rect(0.08f, y - 0.07f, 0.08f + len[i], y + 0.07f, a.color, 0.05f);
+  }
+  p.Rect(0.745f, 0.3f, 0.855f, 0.86f, a.color, 0.04f);
+  Head(p, {0.8f, 0.08f}, -0.5f * kPi, 0.26f, a.color);
+}
+
+// Information: a ring with an "i".
+void InfoIcon(Painter& p, const SpriteArgs& a) {
+  p.Ring(0.5f, 0.5f, 0.4f, 0.49f, a.color);
+  p.Disc(0.5f, 0.72f, 0.075f, a.color);
+  p.Rect(0.43f, 0.2f, 0.57f, 0.57f, a.color, 0.04f);
+}
+
+// A list of ranks: numbered rows, the first the longest.
+void ListIcon(Painter& p, const SpriteArgs& a) {
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.78f - 0.28f * static_cast<float>(i);
+    p.Disc(0.14f, y, 0.09f, a.color);
+    p.Rect(0.3f, y - 0.065f, 0.94f - 0.1f * static_cast<float>(i), y + 0.065f, a.color, 0.06f);
+  }
+}
+
+// A lamp: a bulb on a threaded base, with a soft light around it.
+void Lamp(Painter& p, const SpriteArgs& a) {
+  p.Glow(0.5f, 0.55f, 0.45f, a.color.WithAlpha(a.color.a * 0.45f));
+  p.Disc(0.5f, 0.6f, 0.3f, a.color);
+  p.Convex({{0.32f, 0.44f}, {0.68f, 0.44f}, {0.6f, 0.3f}, {0.4f, 0.3f}}, a.color);
+  const Color base = Shade(a.color, 0.55f);
+  p.Rect(0.38f, 0.2f, 0.62f, 0.3f, base, 0.03f);
+  p.Rect(0.4f, 0.08f, 0.6f, 0.18f, base, 0.04f);
+  p.Disc(0.42f, 0.68f, 0.09f, Towards(a.color, Color::white(), 0.7f));
+}
+
+// A warning: a rounded triangle with "!".
+void Warning(Painter& p, const SpriteArgs& a) {
+  const Vector2 t{0.5f, 0.93f}, l{0.04f, 0.1f}, r{0.96f, 0.1f};
+  p.Convex({t, l, r}, a.color);
+  p.Polyline({t, l, r}, true, a.color, 0.06f);
+  const Color ink = InkOn(a.color);
+  p.Convex({{0.45f, 0.7f}, {0.55f, 0.7f}, {0.53f, 0.36f}, {0.47f, 0.36f}}, ink);
+  p.Disc(0.5f, 0.23f, 0.055f, ink);
+}
+
+// A chip: a square die with pins on every side (flops, processors).
+void Chip(Painter& p, const SpriteArgs& a) {
+  for (int i = 0; i < 3; ++i) {
+    const float u = 0.32f + 0.18f * static_cast<float>(i);
+    p.Rect(u - 0.04f, 0.06f, u + 0.04f, 0.94f, a.color, 0.02f);
+    p.Rect(0.06f, u - 0.04f, 0.94f, u + 0.04f, a.color, 0.02f);
+  }
+  p.Rect(0.2f, 0.2f, 0.8f, 0.8f, a.color, 0.08f);
+  p.Rect(0.3f, 0.3f, 0.7f, 0.7f, Shade(a.color, 0.55f), 0.05f);
+  p.Disc(0.38f, 0.62f, 0.04f, a.color);
+}
+
+// Technology: a circuit, three nodes joined by traces.
+void Circuit(Painter& p, const SpriteArgs& a) {
+  const Vector2 n0{0.2f, 0.78f}, n1{0.8f, 0.62f}, n2{0.32f, 0.22f};
+  p.Polyline({n0, {0.5f, 0.78f}, {0.64f, 0.62f}, n1}, false, a.color, 0.07f);
+  p.Polyline({n1, {0.8f, 0.36f}, {0.66f, 0.22f}, n2}, false, a.color, 0.07f);
+  p.Polyline({n0, {0.2f, 0.5f}, n2}, false, a.color, 0.07f);
+  for (Vector2 n : {n0, n1, n2}) {
+    p.Disc(n.x, n.y, 0.12f, a.color);
+    p.Disc(n.x, n.y, 0.055f, Shade(a.color, 0.45f));
+  }
+}
+
+// A transistor: the circle of its case with base, collector and emitter.
+void Transistor(Painter& p, const SpriteArgs& a) {
+  p.Ring(0.55f, 0.5f, 0.36f, 0.43f, a.color);
+  p.Line({0.04f, 0.5f}, {0.44f, 0.5f}, a.color, 0.07f);
+  p.Rect(0.41f, 0.28f, 0.48f, 0.72f, a.color);
+  p.Line({0.46f, 0.6f}, {0.7f, 0.82f}, a.color, 0.07f);
+  p.Line({0.46f, 0.4f}, {0.7f, 0.18f}, a.color, 0.07f);
+  Head(p, {0.72f, 0.16f}, -0.75f, 0.16f, a.color);
+}
+
+// A neuron: the cell body, its dendrites and the axon.
+void Neuron(Painter& p, const SpriteArgs& a) {
+  const Vector2 c{0.42f, 0.56f};
+  for (float t : {0.5f, 1.5f, 2.3f, 3.1f, 4.0f}) {
+    const Vector2 e{c.x + 0.34f * std::cos(t), c.y + 0.34f * std::sin(t)};
+    p.Line(c, e, a.color, 0.06f);
+    p.Disc(e.x, e.y, 0.05f, a.color);
+  }
+  p.Polyline({c, {0.6f, 0.32f}, {0.76f, 0.2f}, {0.94f, 0.14f}}, false, a.color, 0.07f);
+  p.Disc(c.x, c.y, 0.17f, a.color);
+  p.Disc(c.x, c.y, 0.07f, Shade(a.color, 0.45f));
+}
+
+// A neutrino: a small particle flying with its trail.
+void Neutrino(Painter& p, const SpriteArgs& a) {
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.34f + 0.16f * static_cast<float>(i);
+    const float x0 = 0.06f + (i == 1 ? 0.0f : 0.12f);
+    p.Line({x0, y}, {0.5f, y}, a.color.WithAlpha(a.color.a * (i == 1 ? 0.9f : 0.55f)), 0.06f);
+  }
+  p.Glow(0.68f, 0.5f, 0.32f, a.color.WithAlpha(a.color.a * 0.6f));
+  p.Disc(0.68f, 0.5f, 0.2f, a.color);
+  p.Disc(0.63f, 0.56f, 0.06f, Towards(a.color, Color::white(), 0.7f));
+}
+
+// A gold box: a chest with its lid and clasp.
+void Chest(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.08f, 0.1f, 0.92f, 0.58f, a.color, 0.06f);
+  p.Rect(0.08f, 0.62f, 0.92f, 0.86f, Towards(a.color, Color::white(), 0.2f), 0.12f);
+  const Color dark = Shade(a.color, 0.5f);
+  p.Rect(0.08f, 0.56f, 0.92f, 0.64f, dark);
+  p.Rect(0.42f, 0.4f, 0.58f, 0.7f, dark, 0.04f);
+  p.Disc(0.5f, 0.5f, 0.04f, Towards(a.color, Color::white(), 0.6f));
+}
+
+// A clock face: the timer beside countdowns.
+void Clock(Painter& p, const SpriteArgs& a) {
+  p.Ring(0.5f, 0.5f, 0.38f, 0.47f, a.color);
+  p.Line({0.5f, 0.5f}, {0.5f, 0.78f}, a.color, 0.08f);
+  p.Line({0.5f, 0.5f}, {0.7f, 0.42f}, a.color, 0.08f);
+  p.Disc(0.5f, 0.5f, 0.07f, a.color);
+}
+
+void ArrowDown(Painter& p, const SpriteArgs& a) {
+  p.Convex({{0.5f, 0.05f}, {0.88f, 0.5f}, {0.12f, 0.5f}}, a.color);
+  p.Rect(0.38f, 0.48f, 0.62f, 0.92f, a.color);
+}
+
+// A marker that something is ready: a pulsing light with a ring.
+void Beacon(Painter& p, const SpriteArgs& a) {
+  const float pulse = 0.5f + 0.5f * std::sin(a.time * 2.0f * kPi * 1.2f);
+  p.Glow(0.5f, 0.5f, 0.5f, a.color.WithAlpha(a.color.a * (0.35f + 0.4f * pulse)));
+  p.Ring(0.5f, 0.5f, 0.3f, 0.36f, a.color);
+  p.Disc(0.5f, 0.5f, 0.2f, a.color);
+  p.Disc(0.45f, 0.56f, 0.07f, Towards(a.color, Color::white(), 0.7f));
+}
+
+// ---- the reactor ---------------------------------------------------------------------------------
+
+// A fuel rod's colour by level: the atoms' hue walk, so neighbouring levels look apart, at a
+// lightness between the deep and the light atom colours so that the rod seems to glow.
+Color RodColor(int level) {
+  return Color::Lerp(SpriteLibrary::LevelColor(level, true), SpriteLibrary::LevelColor(level, false), 0.55f);
+}
+
+// The reactor: a vessel with a domed lid and its rods glowing in the coolant. Higher levels
+// hold more rods and glow brighter.
+void Reactor(Painter& p, const SpriteArgs& a) {
+  const int level = std::clamp(a.number, 0, 24);
+  const float k = static_cast<float>(level) / 24.0f;
+  const Color steel = Mul(Rgb(0x8FA3B8), a.color);
+  const Color dark = Mul(Rgb(0x1C2A33), a.color);
+  const Color cherenkov = Mul(Towards(Rgb(0x3FD0FF), Rgb(0xB07CFF), k), a.color);
+  p.Disc(0.5f, 0.68f, 0.31f, Shade(steel, 0.8f));
+  p.Rect(0.17f, 0.06f, 0.83f, 0.76f, steel, 0.1f);
+  p.Rect(0.23f, 0.12f, 0.77f, 0.7f, dark, 0.06f);
+  p.Glow(0.5f, 0.38f, 0.36f, cherenkov.WithAlpha(cherenkov.a * (0.45f + 0.45f * k)));
+  const int rods = 2 + level / 6;  // 2 .. 6
+  const float span = 0.44f;
+  for (int i = 0; i < rods; ++i) {
+    const float x = 0.5f + span * ((static_cast<float>(i) + 0.5f) / static_cast<float>(rods) - 0.5f);
+    const float w = std::min(0.035f, 0.2f / static_cast<float>(rods));
+    p.Rect(x - w, 0.18f, x + w, 0.6f, Towards(cherenkov, Color::white(), 0.45f), w);
+  }
+  // The lid's bolts and a band of level marks: one per five levels.
+  p.Rect(0.14f, 0.72f, 0.86f, 0.8f, Shade(steel, 0.7f), 0.03f);
+  const int marks = 1 + level / 5;
+  for (int i = 0; i < marks; ++i) {
+    const float x = 0.5f + 0.1f * (static_cast<float>(i) - static_cast<float>(marks - 1) * 0.5f);
+    p.Disc(x, 0.88f, 0.032f, cherenkov);
+  }
+}
+
+// A fuel rod: a capsule in its level's colour with darker end caps and a lit stripe.
+void Rod(Painter& p, const SpriteArgs& a) {
+  const Color c = Mul(RodColor(a.number), a.color);
+  const Color cap = Mul(Rgb(0x55606B), a.color);
+  p.Glow(0.5f, 0.5f, 0.5f, c.WithAlpha(c.a * 0.3f));
+  p.Rect(0.34f, 0.06f, 0.66f, 0.94f, cap, 0.12f);
+  p.Rect(0.37f, 0.16f, 0.63f, 0.84f, c, 0.04f);
+  p.Rect(0.42f, 0.2f, 0.47f, 0.8f, Towards(c, Color::white(), 0.6f), 0.025f);
+  p.Rect(0.34f, 0.46f, 0.66f, 0.5f, cap);
+}
+
+// The chosen rod slot: corner brackets around the cell.
+void ChooseFrame(Painter& p, const SpriteArgs& a) {
+  const float lo = 0.06f, hi = 0.94f, arm = 0.24f, w = 0.06f;
+  p.Polyline({{lo, lo + arm}, {lo, lo}, {lo + arm, lo}}, false, a.color, w);
+  p.Polyline({{hi - arm, lo}, {hi, lo}, {hi, lo + arm}}, false, a.color, w);
+  p.Polyline({{hi, hi - arm}, {hi, hi}, {hi - arm, hi}}, false, a.color, w);
+  p.Polyline({{lo + arm, hi}, {lo, hi}, {lo, hi - arm}}, false, a.color, w);
+}
+
+// ---- the collider ------------------------------------------------------------------------------
+
+// A particle trap: a framed chamber with the ring of its field and four bolts.
+void Trap(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Shade(a.color, 0.6f), 0.12f);
+  p.Rect(0.03f, 0.04f, 0.97f, 0.97f, a.color, 0.11f);
+  p.Rect(0.1f, 0.1f, 0.9f, 0.9f, Shade(a.color, 0.35f), 0.08f);
+  p.Ring(0.5f, 0.5f, 0.3f, 0.35f, Towards(a.color, Color::white(), 0.25f));
+  for (float x : {0.065f, 0.935f})
+    for (float y : {0.07f, 0.935f}) p.Disc(x, y, 0.025f, Towards(a.color, Color::white(), 0.4f));
+}
+
+// The antimatter box: a framed container that its filling rises in.
+void ContainerBox(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Shade(a.color, 0.6f), 0.1f);
+  p.Rect(0.02f, 0.03f, 0.98f, 0.98f, Towards(a.color, Color::white(), 0.12f), 0.09f);
+  p.Rect(0.06f, 0.06f, 0.94f, 0.94f, Shade(a.color, 0.45f), 0.06f);
+  for (float x : {0.035f, 0.965f})
+    for (float y : {0.04f, 0.96f}) p.Disc(x, y, 0.02f, Towards(a.color, Color::white(), 0.5f));
+}
+
+// An open trap: its field switched on, a bright ring with a soft core.
+void TrapOpen(Painter& p, const SpriteArgs& a) {
+  p.Glow(0.5f, 0.5f, 0.42f, a.color.WithAlpha(a.color.a * 0.8f));
+  p.Ring(0.5f, 0.5f, 0.3f, 0.36f, a.color);
+}
+
+// A full trap: a filled gauge with a mark at the top.
+void TrapFull(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.0f, 0.0f, 1.0f, 1.0f, Shade(a.color, 0.6f), 0.5f);
+  p.Rect(0.02f, 0.08f, 0.98f, 1.0f, a.color, 0.5f);
+  p.Rect(0.1f, 0.56f, 0.9f, 0.8f, Towards(a.color, Color::white(), 0.45f), 0.12f);
+}
+
+// A trap not bought yet: a cover with a lock.
+void TrapLocked(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.0f, 0.0f, 1.0f, 1.0f, a.color.WithAlpha(a.color.a * 0.35f), 0.12f);
+  const Color lock = a.color;
+  Polygon arc = Arc({0.5f, 0.52f}, 0.1f, 0.0f, kPi, 12);
+  p.Polyline(arc, false, lock, 0.04f);
+  p.Line({0.4f, 0.52f}, {0.4f, 0.46f}, lock, 0.04f);
+  p.Line({0.6f, 0.52f}, {0.6f, 0.46f}, lock, 0.04f);
+  p.Rect(0.36f, 0.28f, 0.64f, 0.48f, lock, 0.04f);
+}
+
+// The shot button: a round button with a target.
+void ShotButton(Painter& p, const SpriteArgs& a) {
+  p.Disc(0.5f, 0.5f, 0.5f, Shade(a.color, 0.62f));
+  p.Disc(0.5f, 0.52f, 0.47f, a.color);
+  p.Glow(0.5f, 0.64f, 0.34f, Towards(a.color, Color::white(), 0.5f).WithAlpha(a.color.a * 0.5f));
+  const Color mark = Towards(a.color, Color::white(), 0.85f);
+  p.Ring(0.5f, 0.5f, 0.24f, 0.29f, mark);
+  p.Disc(0.5f, 0.5f, 0.08f, mark);
+  for (int i = 0; i < 4; ++i) {
+    const float t = static_cast<float>(i) * 0.5f * kPi;
+    p.Line({0.5f + 0.18f * std::cos(t), 0.5f + 0.18f * std::sin(t)},
+           {0.5f + 0.4f * std::cos(t), 0.5f + 0.4f * std::sin(t)}, mark, 0.05f);
+  }
+}
+
+// The automatic shot: a round button with two arrows running round.
+void AutoShotButton(Painter& p, const SpriteArgs& a) {
+  p.Disc(0.5f, 0.5f, 0.5f, Shade(a.color, 0.62f));
+  p.Disc(0.5f, 0.52f, 0.47f, a.color);
+  p.Glow(0.5f, 0.64f, 0.34f, Towards(a.color, Color::white(), 0.5f).WithAlpha(a.color.a * 0.5f));
+  const Color mark = Towards(a.color, Color::white(), 0.85f);
+  for (int k = 0; k < 2; ++k) {
+    const float from = 0.25f * kPi + static_cast<float>(k) * kPi;
+    const float to = from + 0.72f * kPi;
+    p.Polyline(Arc({0.5f, 0.5f}, 0.27f, from, to, 16), false, mark, 0.07f);
+    const Vector2 tip{0.5f + 0.27f * std::cos(to + 0.2f), 0.5f + 0.27f * std::sin(to + 0.2f)};
+    Head(p, tip, to + 0.2f + 0.5f * kPi, 0.15f, mark);
+  }
+  p.Disc(0.5f, 0.5f, 0.07f, mark);
+}
+
+// The collider charging: a glow with sparks running round it.
+void Charge(Painter& p, const SpriteArgs& a) {
+  p.Glow(0.5f, 0.5f, 0.5f, a.color.WithAlpha(a.color.a * 0.6f));
+  p.Ring(0.5f, 0.5f, 0.4f, 0.43f, a.color);
+  const float turn = a.time * 2.0f * kPi * 0.4f;
+  for (int i = 0; i < 8; ++i) {
+    const float t = turn + static_cast<float>(i) * kPi / 4.0f;
+    p.Disc(0.5f + 0.415f * std::cos(t), 0.5f + 0.415f * std::sin(t), i % 2 == 0 ? 0.045f : 0.03f,
+           Towards(a.color, Color::white(), 0.6f));
+  }
+}
+
+void Antimatter(Painter& p, const SpriteArgs& a) {
+  p.Ring(0.38f, 0.5f, 0.22f, 0.3f, a.color);
+  p.Ring(0.62f, 0.5f, 0.22f, 0.3f, Towards(a.color, Color::white(), 0.3f));
+}
+
+void Star(Painter& p, const SpriteArgs& a) {
+  Polygon inner;
+  Polygon tips;
+  for (int i = 0; i < 5; ++i) {
+    const float t = kPi * 0.5f + static_cast<float>(i) * 2.0f * kPi / 5.0f;
+    tips.push_back({0.5f + 0.48f * std::cos(t), 0.48f + 0.48f * std::sin(t)});
+    inner.push_back({0.5f + 0.2f * std::cos(t + kPi / 5.0f), 0.48f + 0.2f * std::sin(t + kPi / 5.0f)});
+  }
+  p.Convex(inner, a.color);
+  for (std::size_t i = 0; i < 5; ++i) p.Convex({tips[i], inner[(i + 4) % 5], inner[i]}, a.color);
+}
+
+// The six reactor bonuses: antimatter, knowledge, flops, transistors, neurons, neutrinos.
+void ReactorBonus(Painter& p, const SpriteArgs& a) {
+  switch (a.number) {
+    case 0: return Antimatter(p, a);
+    case 1: return Star(p, a);
+    case 2: return Chip(p, a);
+    case 3: return Transistor(p, a);
+    case 4: return Neuron(p, a);
+    default: return Neutrino(p, a);
+  }
+}
+
+}  // namespace
+
+void SpriteLibrary::AddIcons() {
+  Add("icon_sort*", SortIcon);
+  Add("*icon_info*", InfoIcon);
+  Add("*icon_list*", ListIcon);
+  Add("lamp*", Lamp);
+  Add("*_lamp", Lamp);
+  Add("*warning*", Warning);
+  Add("icon_flops*", Chip);
+  Add("processor_*", Chip);
+  Add("technology_*", Circuit);
+  Add("icon_transistor*", Transistor);
+  Add("icon_neuron*", Neuron);
+  Add("icon_neutrino*", Neutrino);
+  Add("bonus_neutrino*", Neutrino);
+  Add("icon_gold_box*", Chest);
+  Add("beacon", Beacon);
+  Add("icon_timer*", Clock);
+  Add("*arrow_down*", ArrowDown);
+  Add("reactor_lvl_*", Reactor);
+  Add("reactor_bonus_*", ReactorBonus);
+  Add("rod_lvl_*", Rod);
+  Add("rod_choose", ChooseFrame);
+  Add("collider_trap", Trap);
+  Add("collider_trap_open", TrapOpen);
+  Add("collider_trap_full", TrapFull);
+  Add("collider_trap_splash", TrapLocked);
+  Add("collider_box", ContainerBox);
+  Add("collider_shot", ShotButton);
+  Add("collider_auto", AutoShotButton);
+  Add("collider_charge", Charge);
+}
+
+}  // namespace Frontend
