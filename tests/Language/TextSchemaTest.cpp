@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,10 @@ struct Fixture {
             {"names", latin}}}};
     ru = {{"language", "ru"},
           {"texts",
-           {{"caption", "Уровень :"},
+           {{"caption", "Уровень:"},
             {"rule", "Шанс +0,25% на 15:00"},
             {"rich", "Больше <color=green>всего</color>\nсейчас"},
-            {"grid", {"Один", "Уровень :", nullptr, nullptr}},
+            {"grid", {"Один", "Уровень:", nullptr, nullptr}},
             {"names", cyr}}}};
     de = {{"language", "de"}, {"texts", {{"names", latin}}}};
   }
@@ -107,11 +108,11 @@ TEST(TextSchema, EachRuleCatchesItsFault) {
        "line breaks"},
       {"tag lost", [](Fixture& f) { f.ru["texts"]["rich"] = "Больше всего\nсейчас"; }, "tags differ"},
       {"trailing colon lost", [](Fixture& f) { f.ru["texts"]["caption"] = "Уровень"; }, "colon"},
-      {"trailing blank added", [](Fixture& f) { f.ru["texts"]["caption"] = "Уровень : "; }, "colon"},
+      {"trailing blank added", [](Fixture& f) { f.ru["texts"]["caption"] = "Уровень: "; }, "colon"},
       {"required language missing", [](Fixture& f) { f.de["texts"].erase("names"); }, "no fallback"},
       {"systematic name wrong", [](Fixture& f) { f.ru["texts"]["names"][118] = "Ununennium"; }, "Унуненний"},
       {"systematic symbol wrong", [](Fixture& f) { f.common["texts"]["symbols"][119] = "Ubi"; }, "Ubn"},
-      {"sameAs broken", [](Fixture& f) { f.ru["texts"]["grid"][1] = "Другое :"; }, "same text as caption"},
+      {"sameAs broken", [](Fixture& f) { f.ru["texts"]["grid"][1] = "Другое:"; }, "same text as caption"},
       {"empty row filled", [](Fixture& f) { f.ru["texts"]["grid"][3] = "Текст"; }, "must be empty"},
       {"common row in a language file", [](Fixture& f) { f.ru["texts"]["grid"][2] = "Общий"; }, "common"},
       {"unknown entry", [](Fixture& f) { f.de["texts"]["nothing"] = "x"; }, "unknown entry"},
@@ -166,7 +167,7 @@ TEST(TextSchema, CellsFallBackAndKeepTheirOrientation) {
 
   // Item-first: item by item, each by language.
   EXPECT_EQ(texttable::StorageOrder(data, grid),
-            (std::vector<std::string>{"Один", "One", "One", "Уровень :", "Level :", "Level :", "Shared", "Shared",
+            (std::vector<std::string>{"Один", "One", "One", "Уровень:", "Level :", "Level :", "Shared", "Shared",
                                       "Shared", "", "", ""}));
   // Language-first: language by language.
   const auto names = texttable::StorageOrder(data, *data.schema.Find("names"));
@@ -175,7 +176,7 @@ TEST(TextSchema, CellsFallBackAndKeepTheirOrientation) {
   EXPECT_EQ(names[119], "Унбинилий");
   EXPECT_EQ(names[120], "Name0");
   const auto caption = texttable::StorageOrder(data, *data.schema.Find("caption"));
-  EXPECT_EQ(caption, (std::vector<std::string>{"Уровень :", "Level :", "Level :"}));
+  EXPECT_EQ(caption, (std::vector<std::string>{"Уровень:", "Level :", "Level :"}));
 }
 
 TEST(TextSchema, SystematicNamesByTheDigitRule) {
@@ -203,12 +204,164 @@ TEST(TextSchema, TheGamesDataFilesPass) {
   std::vector<std::string> errors;
   const texttable::DataSet data = texttable::Load(NUCLEON_TEXT_DATA, errors);
   ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(data.glossary.empty()) << "glossary.json was not read";
   const texttable::Report r = texttable::Validate(data);
   EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
   EXPECT_EQ(r.totalTexts, 20362);
   EXPECT_EQ(r.missingTexts[1], 0);
   for (const auto& names : r.missingEntries)
     for (const std::string& n : names) EXPECT_NE(n, "atomsTranslateName");
+}
+
+// English, French, German, Japanese and Chinese: a short label with a width budget, a line with
+// a colon, a time and an exclamation, and a title; a glossary with a collider and a title term.
+struct Typeset {
+  json schema = json::parse(R"({
+    "languages": ["en", "fr", "de", "ja", "zh"], "fallback": "en",
+    "entries": [
+      {"name": "label", "shape": "text", "budget": 6},
+      {"name": "line", "shape": "text"},
+      {"name": "title", "shape": "text"}
+    ]})");
+  json glossary = json::parse(R"({
+    "terms": [
+      {"term": "collider", "english": ["collider"],
+       "languages": {"fr": {"forms": ["collisionneur"]},
+                     "de": {"forms": ["collider"], "forbidden": ["beschleuniger"]}},
+       "except": {"de": ["label"]}},
+      {"term": "information", "english": ["information"], "whole": true,
+       "languages": {"de": {"forms": ["hinweis"]}}}
+    ]})");
+  std::map<std::string, json> texts = {
+      {"en", {{"label", "Save"}, {"line", "Open the collider: 15:00!"}, {"title", "Information"}}},
+      {"fr", {{"label", "Sauver"}, {"line", "Ouvrez le collisionneur\u00A0: 15:00\u00A0!"}, {"title", "Infos"}}},
+      {"de", {{"label", "Sichern"}, {"line", "Öffne den Collider: 15:00!"}, {"title", "Hinweis"}}},
+      {"ja", {{"label", "保存"}, {"line", "コライダーを開く：15:00！"}, {"title", "情報"}}},
+      {"zh", {{"label", "保存"}, {"line", "打开对撞机：剩余15:00！"}, {"title", "信息"}}},
+  };
+
+  texttable::Report Check() const {
+    std::vector<json> files;
+    for (const auto& [code, t] : texts) files.push_back({{"language", code}, {"texts", t}});
+    std::vector<std::string> errors;
+    texttable::DataSet data = texttable::FromJson(schema, json{{"texts", json::object()}}, files, errors);
+    data.glossary = texttable::GlossaryFromJson(glossary, data.schema, errors);
+    texttable::Report r = texttable::Validate(data);
+    r.errors.insert(r.errors.begin(), errors.begin(), errors.end());
+    return r;
+  }
+};
+
+TEST(TextSchema, TypesetFixtureIsClean) {
+  const texttable::Report r = Typeset().Check();
+  EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
+}
+
+TEST(TextSchema, PunctuationBudgetAndGlossaryRulesCatchTheirFaults) {
+  struct Case {
+    const char* fault;
+    const char* lang;
+    const char* entry;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"label over budget", "de", "label", "Spielstand sichern", "over its budget of 6.00 em"},
+      {"CJK counts full width", "ja", "label", "セーブデータを保存", "over its budget"},
+      {"French plain space before !", "fr", "line", "Ouvrez le collisionneur\u00A0: 15:00 !", "no no-break space before \"!\""},
+      {"French colon glued", "fr", "line", "Ouvrez le collisionneur: 15:00\u00A0!", "no no-break space before \":\""},
+      {"French colon after a tag", "fr", "line", "Ouvrez le <b>collisionneur</b>: 15:00\u00A0!", "before \":\""},
+      {"French guillemets without spaces", "fr", "line", "Ouvrez le «collisionneur»\u00A0: 15:00\u00A0!", "after \u00AB"},
+      {"German blank before a colon", "de", "line", "Öffne den Collider : 15:00!", "a blank before a colon"},
+      {"German blank before !", "de", "line", "Öffne den Collider: 15:00 !", "a blank before \"!\""},
+      {"Japanese half-width colon", "ja", "line", "コライダーを開く:15:00！", "half-width colon"},
+      {"Japanese blank before a colon", "ja", "line", "コライダーを開く ：15:00！", "a blank before a colon"},
+      {"Chinese blank between Han and digit", "zh", "line", "打开对撞机：剩余 15:00！", "Han character and a digit"},
+      {"glossary term missing", "de", "line", "Öffne den Teilchenring: 15:00!", "says collider without the glossary's \"collider\""},
+      {"forbidden variant", "de", "title", "Beschleuniger-Hinweis", "\"beschleuniger\" is not the glossary's collider"},
+      {"title term missing", "de", "title", "Information", "says information without the glossary's \"hinweis\""},
+  };
+  for (const Case& c : cases) {
+    Typeset f;
+    f.texts[c.lang][c.entry] = c.text;
+    const texttable::Report r = f.Check();
+    EXPECT_TRUE(Mentions(r.errors, c.message)) << c.fault << ": " << (r.errors.empty() ? "no error" : r.errors.front());
+  }
+}
+
+TEST(TextSchema, PunctuationBudgetAndGlossaryAcceptWhatIsRight) {
+  const std::pair<const char*, std::function<void(Typeset&)>> cases[] = {
+      {"narrow no-break space", [](Typeset& f) { f.texts["fr"]["line"] = "Ouvrez le collisionneur\u202F: 15:00\u202F!"; }},
+      {"a run of marks", [](Typeset& f) { f.texts["fr"]["line"] = "Ouvrez le collisionneur\u00A0: 15:00\u00A0?!!"; }},
+      {"guillemets with no-break spaces",
+       [](Typeset& f) { f.texts["fr"]["line"] = "Ouvrez le «\u00A0collisionneur\u00A0»\u00A0: 15:00\u00A0!"; }},
+      {"tags are not width", [](Typeset& f) {
+         for (auto& [code, t] : f.texts) t["label"] = "<color=green>" + t["label"].get<std::string>() + "</color>";
+       }},
+      {"inflected, compound and upper-case forms",
+       [](Typeset& f) {
+         f.texts["fr"]["line"] = "LES COLLISIONNEURS\u00A0: 15:00\u00A0!";
+         f.texts["de"]["line"] = "Zur Colliderhalle: 15:00!";
+       }},
+      {"an excepted text", [](Typeset& f) {
+         f.texts["en"]["label"] = "Collider";
+         f.texts["de"]["label"] = "Ring";
+         f.texts["fr"].erase("label");  // the exception is German only
+       }},
+      {"a title term does not bind a sentence", [](Typeset& f) {
+         f.texts["en"]["line"] = "More information: 15:00!";
+         f.texts["de"]["line"] = "Mehr Infos: 15:00!";
+         f.texts["fr"]["line"] = "Plus d'infos\u00A0: 15:00\u00A0!";
+       }},
+      {"English is left as it is quoted", [](Typeset& f) { f.texts["en"]["line"] = "Open the collider : 15:00 !"; }},
+  };
+  for (const auto& [what, apply] : cases) {
+    Typeset f;
+    apply(f);
+    const texttable::Report r = f.Check();
+    EXPECT_TRUE(r.ok()) << what << ": " << (r.errors.empty() ? "" : r.errors.front());
+  }
+}
+
+TEST(TextSchema, GlossaryNamesOnlyKnownLanguagesAndTexts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"terms": [{"term": "t", "english": ["x"], "languages": {"xx": {"forms": ["y"]}}}]})", "unknown language xx"},
+      {R"({"terms": [{"term": "t", "english": ["x"], "languages": {}, "except": {"*": ["nothing"]}}]})",
+       "unknown text nothing"},
+      {R"({"terms": [{"term": "t", "english": ["x"], "languages": {}, "except": {"*": ["label[1]"]}}]})",
+       "unknown text label[1]"},
+      {R"({"terms": [{"term": "t", "english": ["x"], "languages": {"de": {"forms": []}}}]})", "no de form"},
+  };
+  for (const auto& [doc, message] : cases) {
+    Typeset f;
+    f.glossary = json::parse(doc);
+    EXPECT_TRUE(Mentions(f.Check().errors, message)) << doc;
+  }
+}
+
+TEST(TextSchema, WidthsByCharacterClass) {
+  const std::pair<const char*, double> cases[] = {
+      {"", 0.0},
+      {"Level", 3.0},
+      {"Level 5", 3.0 + 0.32 + 0.64},
+      {"Уровень:", 4.2 + 0.35},
+      {"等级", 2.0},
+      {"レベル：", 4.0},
+      {"<color=green>ab</color>", 1.2},
+      {"<sprite name=\"quant\">5", 1.64},
+      {"abc\nab", 1.8},
+      {"a\u00A0!", 0.6 + 0.32 + 0.35},
+  };
+  for (const auto& [text, width] : cases) EXPECT_NEAR(texttable::TextWidth(text), width, 1e-9) << text;
+}
+
+TEST(TextSchema, FoldingMatchesEveryScriptsCapitals) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"BİLGİ", "bilgi"},         {"ÉLÉMENT", "élément"},   {"ŞTIINȚĂ", "știință"},
+      {"СРАЖЕНИЕ ЁЖ", "сражение ёж"}, {"ŁĄCZENIE", "łączenie"}, {"ÜTKÖZTETŐ", "ütköztető"},
+      {"ŽÁDOST", "žádost"},       {"a\u00A0b", "a b"},
+  };
+  for (const auto& [upper, lower] : cases) EXPECT_EQ(texttable::Fold(upper), texttable::Fold(lower)) << upper;
 }
 
 }  // namespace

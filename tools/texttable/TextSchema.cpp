@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +96,12 @@ Entry ReadEntry(const json& node, int languageCount, std::vector<std::string>& e
   if (node.contains("englishContains")) ReadItemMap(node["englishContains"], e.englishContains, "englishContains", e, errors);
   if (node.contains("startsWith")) ReadItemMap(node["startsWith"], e.startsWith, "startsWith", e, errors);
   if (node.contains("sameAs")) ReadItemMap(node["sameAs"], e.sameAs, "sameAs", e, errors);
+  if (node.contains("budget")) {
+    if (!node["budget"].is_number() || node["budget"].get<double>() <= 0)
+      errors.push_back(e.name + ": the budget must be a positive number of ems");
+    else
+      e.budget = node["budget"].get<double>();
+  }
   return e;
 }
 
@@ -271,6 +278,223 @@ std::string Capitalised(std::string s) {
   return s;
 }
 
+
+char32_t FoldChar(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c == 0x130 || c == 0x131) return 'i';
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  // Romanian s and t with a cedilla stand for the comma letters.
+  if (c == 0x15E || c == 0x15F) return 0x219;
+  if (c == 0x162 || c == 0x163) return 0x21B;
+  if (((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177) || (c >= 0x218 && c <= 0x21B)) && c % 2 == 0) return c + 1;
+  if (((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && c % 2 == 1) return c + 1;
+  if (c == 0x178) return 0xFF;
+  if ((c >= 0x391 && c <= 0x3A9) || (c >= 0x410 && c <= 0x42F)) return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  if (c == 0xA0 || c == 0x202F) return ' ';
+  return c;
+}
+
+constexpr char32_t kSprite = 0xFFFC;
+
+// The code points a reader sees: tags left out, a sprite as one object character.
+std::u32string Visible(const std::string& text) {
+  std::vector<char32_t> cps;
+  if (!DecodeUtf8(text, cps)) return {};
+  std::u32string out;
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    if (cps[i] == '<') {
+      std::size_t close = i + 1;
+      while (close < cps.size() && cps[close] != '>' && cps[close] != '<') ++close;
+      if (close < cps.size() && cps[close] == '>') {
+        static const std::u32string kSpriteTag = U"<sprite";
+        if (std::u32string(cps.begin() + static_cast<std::ptrdiff_t>(i),
+                           cps.begin() + static_cast<std::ptrdiff_t>(std::min(cps.size(), i + kSpriteTag.size()))) == kSpriteTag)
+          out.push_back(kSprite);
+        i = close;
+        continue;
+      }
+    }
+    out.push_back(cps[i]);
+  }
+  return out;
+}
+
+bool IsWide(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3040 && c <= 0x9FFF) ||
+         (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || c == kSprite;
+}
+
+bool IsHan(char32_t c) { return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
+bool IsDigit32(char32_t c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char32_t c) { return c == ' ' || c == 0xA0 || c == 0x202F || c == 0x2009; }
+bool IsNoBreakBlank(char32_t c) { return c == 0xA0 || c == 0x202F; }
+bool IsWordChar(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit32(c);
+  return c >= 0xC0 && c != 0xD7 && c != 0xF7 && !(c >= 0x2000 && c <= 0x206F) && !IsBlank(c) && !(c >= 0x3000 && c <= 0x303F) &&
+         !(c >= 0xFF00 && c <= 0xFF0F) && !(c >= 0xFF1A && c <= 0xFF20);
+}
+
+std::u32string FoldVisible(const std::u32string& v) {
+  std::u32string out = v;
+  for (char32_t& c : out) c = FoldChar(c);
+  return out;
+}
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// An English form stands at the start of a word of the text.
+bool HoldsAtWordStart(const std::u32string& text, const std::u32string& form) {
+  for (std::size_t at = text.find(form); at != std::u32string::npos; at = text.find(form, at + 1))
+    if (at == 0 || !IsWordChar(text[at - 1])) return true;
+  return false;
+}
+
+// The text without the blanks and punctuation around it.
+std::u32string Trimmed(const std::u32string& text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && !IsWordChar(text[b])) ++b;
+  while (e > b && !IsWordChar(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// How a language sets its punctuation. English is the quoted original and keeps its own.
+struct Punctuation {
+  bool noBlankBeforeMark = false;  // none before : ! ?
+  bool french = false;      // a no-break space before : ! ? ; and inside « »
+  bool wideColon = false;   // the full-width colon, but between digits (15:00)
+  bool hanDigitTight = false;  // no blank between a Han character and a digit
+};
+
+Punctuation PunctuationOf(const std::string& code) {
+  Punctuation p;
+  if (code == "en") return p;
+  if (code == "fr") {
+    p.french = true;
+    return p;
+  }
+  p.noBlankBeforeMark = true;
+  if (code == "ja" || code == "zh") p.wideColon = true;
+  if (code == "zh") p.hanDigitTight = true;
+  return p;
+}
+
+void CheckPunctuation(const std::string& where, const std::string& code, const std::string& text,
+                      std::vector<std::string>& errors) {
+  const Punctuation p = PunctuationOf(code);
+  const std::u32string v = Visible(text);
+  std::set<std::string> found;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char32_t c = v[i];
+    const char32_t before = i > 0 ? v[i - 1] : U'\n';
+    const char32_t after = i + 1 < v.size() ? v[i + 1] : U'\n';
+    const bool colon = c == ':' || c == 0xFF1A;
+    if (colon && IsDigit32(before) && IsDigit32(after)) continue;  // a time or a ratio
+    const bool mark = c == '!' || c == '?' || c == 0xFF01 || c == 0xFF1F;
+    if (colon && p.noBlankBeforeMark && IsBlank(before)) found.insert("a blank before a colon");
+    if (mark && p.noBlankBeforeMark && IsBlank(before)) found.insert("a blank before \"" + Utf8(c) + "\"");
+    if (c == ':' && p.wideColon) found.insert("a half-width colon (this language uses \xEF\xBC\x9A)");
+    if (p.french) {
+      const bool high = c == ':' || c == '!' || c == '?' || c == ';';
+      const bool inRun = (c == '!' || c == '?') && (before == '!' || before == '?');
+      if (high && !inRun && before != '\n' && !IsNoBreakBlank(before))
+        found.insert("no no-break space before \"" + Utf8(c) + "\"");
+      if (c == 0xAB && !IsNoBreakBlank(after)) found.insert("no no-break space after \xC2\xAB");
+      if (c == 0xBB && !IsNoBreakBlank(before)) found.insert("no no-break space before \xC2\xBB");
+    }
+    if (p.hanDigitTight && c == ' ' && ((IsHan(before) && IsDigit32(after)) || (IsDigit32(before) && IsHan(after))))
+      found.insert("a blank between a Han character and a digit");
+  }
+  for (const std::string& f : found) errors.push_back(where + ": " + f);
+}
+
+std::string Ems(double w) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", w);
+  return buf;
+}
+
+// Every text that says a glossary term in English says it the glossary's way, and no text uses
+// a variant the glossary rules out.
+void CheckGlossary(const DataSet& data, Report& r) {
+  const Schema& schema = data.schema;
+  const auto lookup = [](const LanguageTexts& texts, const std::string& name, int item) -> const std::string* {
+    auto it = texts.find(name);
+    if (it == texts.end() || item >= static_cast<int>(it->second.size())) return nullptr;
+    const auto& v = it->second[static_cast<std::size_t>(item)];
+    return v ? &*v : nullptr;
+  };
+  const auto folded = [](const std::vector<std::string>& forms) {
+    std::vector<std::u32string> out;
+    for (const std::string& f : forms) out.push_back(Fold(f));
+    return out;
+  };
+  const auto& english = data.languages[static_cast<std::size_t>(schema.fallback)];
+  for (const GlossaryTerm& term : data.glossary) {
+    const std::vector<std::u32string> englishForms = folded(term.english);
+    for (std::size_t l = 0; l < schema.languages.size(); ++l) {
+      const std::string& code = schema.languages[l];
+      if (static_cast<int>(l) == schema.fallback) continue;
+      const auto formsIt = term.forms.find(code);
+      const auto forbiddenIt = term.forbidden.find(code);
+      const std::vector<std::u32string> forms = formsIt == term.forms.end() ? std::vector<std::u32string>{} : folded(formsIt->second);
+      const std::vector<std::u32string> forbidden =
+          forbiddenIt == term.forbidden.end() ? std::vector<std::u32string>{} : folded(forbiddenIt->second);
+      const auto excepted = [&](const Entry& e, int item) {
+        const std::string cell = e.name + "[" + std::to_string(item) + "]";
+        for (const char* who : {"*", code.c_str()}) {
+          auto it = term.except.find(who);
+          if (it != term.except.end() && (it->second.count(e.name) || it->second.count(cell))) return true;
+        }
+        return false;
+      };
+      for (const Entry& e : schema.entries) {
+        if (e.shape == Shape::Common || static_cast<int>(l) >= e.languages) continue;
+        for (int item = 0; item < e.items; ++item) {
+          if (e.IsCommonItem(item) || e.IsEmptyItem(item) || excepted(e, item)) continue;
+          const std::string* t = lookup(data.languages[l], e.name, item);
+          if (!t) continue;
+          const std::u32string text = FoldVisible(Visible(*t));
+          const std::string where = Where(code, e, item);
+          for (std::size_t f = 0; f < forbidden.size(); ++f)
+            if (text.find(forbidden[f]) != std::u32string::npos)
+              r.errors.push_back(where + ": \"" + forbiddenIt->second[f] + "\" is not the glossary's " + term.term);
+          const std::string* en = lookup(english, e.name, item);
+          if (forms.empty() || !en) continue;
+          const std::u32string source = FoldVisible(Visible(*en));
+          bool said = false;
+          for (const std::u32string& f : englishForms)
+            said = said || (term.whole ? Trimmed(source) == f : HoldsAtWordStart(source, f));
+          if (!said) continue;
+          bool kept = false;
+          for (const std::u32string& f : forms) kept = kept || text.find(f) != std::u32string::npos;
+          if (!kept) r.errors.push_back(where + ": says " + term.term + " without the glossary's \"" + formsIt->second.front() + "\"");
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 const Entry* Schema::Find(const std::string& name) const {
@@ -320,6 +544,92 @@ bool DecodeUtf8(const std::string& text, std::vector<char32_t>& out) {
   }
   out.insert(out.end(), cps.begin(), cps.end());
   return true;
+}
+
+
+double TextWidth(const std::string& text) {
+  double widest = 0;
+  double line = 0;
+  for (char32_t c : Visible(text)) {
+    if (c == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      continue;
+    }
+    if (IsBlank(c)) {
+      line += 0.32;
+    } else if (IsDigit32(c)) {
+      line += 0.64;
+    } else if (IsWide(c)) {
+      line += 1.0;
+    } else if (std::u32string_view(U".,:;!?'\"()[]|-/`\u2018\u2019\u201C\u201D\u00AB\u00BB").find(c) != std::u32string_view::npos) {
+      line += 0.35;
+    } else {
+      line += 0.6;
+    }
+  }
+  return std::max(widest, line);
+}
+
+std::u32string Fold(const std::string& text) {
+  std::vector<char32_t> cps;
+  DecodeUtf8(text, cps);
+  std::u32string out(cps.begin(), cps.end());
+  for (char32_t& c : out) c = FoldChar(c);
+  return out;
+}
+
+std::vector<GlossaryTerm> GlossaryFromJson(const json& doc, const Schema& schema, std::vector<std::string>& errors) {
+  std::vector<GlossaryTerm> out;
+  const auto knownLanguage = [&](const std::string& code) {
+    return std::find(schema.languages.begin(), schema.languages.end(), code) != schema.languages.end();
+  };
+  const auto knownCell = [&](const std::string& ref) {
+    const std::string name = ref.substr(0, ref.find('['));
+    const Entry* e = schema.Find(name);
+    if (!e || name.size() == ref.size()) return e != nullptr;
+    int item = -1;
+    try {
+      item = std::stoi(ref.substr(name.size() + 1));
+    } catch (...) {
+    }
+    return item >= 0 && item < e->items && ref.back() == ']';
+  };
+  try {
+    std::set<std::string> everywhere;
+    if (doc.contains("except"))
+      for (const json& ref : doc["except"]) everywhere.insert(ref.get<std::string>());
+    for (const json& node : doc.at("terms")) {
+      GlossaryTerm t;
+      t.term = node.at("term").get<std::string>();
+      t.english = node.at("english").get<std::vector<std::string>>();
+      t.whole = node.value("whole", false);
+      if (t.english.empty()) errors.push_back("glossary: " + t.term + " has no English form");
+      t.except["*"] = everywhere;
+      if (node.contains("except"))
+        for (auto it = node["except"].begin(); it != node["except"].end(); ++it)
+          for (const json& ref : it.value()) t.except[it.key()].insert(ref.get<std::string>());
+      for (auto it = node.at("languages").begin(); it != node.at("languages").end(); ++it) {
+        if (!knownLanguage(it.key())) {
+          errors.push_back("glossary: " + t.term + " names the unknown language " + it.key());
+          continue;
+        }
+        t.forms[it.key()] = it.value().at("forms").get<std::vector<std::string>>();
+        if (t.forms[it.key()].empty()) errors.push_back("glossary: " + t.term + " has no " + it.key() + " form");
+        if (it.value().contains("forbidden"))
+          t.forbidden[it.key()] = it.value()["forbidden"].get<std::vector<std::string>>();
+      }
+      for (const auto& [code, refs] : t.except) {
+        if (code != "*" && !knownLanguage(code)) errors.push_back("glossary: " + t.term + " names the unknown language " + code);
+        for (const std::string& ref : refs)
+          if (!knownCell(ref)) errors.push_back("glossary: " + t.term + " names the unknown text " + ref);
+      }
+      out.push_back(std::move(t));
+    }
+  } catch (const json::exception& ex) {
+    errors.push_back(std::string("glossary: ") + ex.what());
+  }
+  return out;
 }
 
 DataSet FromJson(const json& schemaDoc, const json& commonDoc, const std::vector<json>& languageFiles,
@@ -380,7 +690,12 @@ DataSet Load(const std::filesystem::path& dir, std::vector<std::string>& errors)
   } catch (const json::exception& ex) {
     errors.push_back(std::string("schema: ") + ex.what());
   }
-  return FromJson(schema, common, files, errors);
+  DataSet data = FromJson(schema, common, files, errors);
+  if (std::filesystem::exists(dir / "glossary.json")) {
+    const json glossary = ReadJsonFile(dir / "glossary.json", errors);
+    if (!glossary.is_null()) data.glossary = GlossaryFromJson(glossary, data.schema, errors);
+  }
+  return data;
 }
 
 std::string Cell(const DataSet& data, const Entry& entry, int item, int lang, bool* fromFallback) {
@@ -524,6 +839,9 @@ Report Validate(const DataSet& data) {
         }
         checkCommonRules(where, e, item, *t);
         checkSystematic(where, e, item, code, *t);
+        CheckPunctuation(where, code, *t, r.errors);
+        if (e.budget > 0 && TextWidth(*t) > e.budget + 1e-9)
+          r.errors.push_back(where + ": " + Ems(TextWidth(*t)) + " em wide, over its budget of " + Ems(e.budget) + " em");
         if (auto it = e.sameAs.find(item); it != e.sameAs.end()) {
           const Entry* other = schema.Find(it->second);
           const std::string* o = other ? lookup(data.languages[static_cast<std::size_t>(l)], other->name, 0) : nullptr;
@@ -552,6 +870,7 @@ Report Validate(const DataSet& data) {
       }
     }
   }
+  CheckGlossary(data, r);
   return r;
 }
 

@@ -37,6 +37,8 @@ struct Entry {
   std::map<int, std::vector<std::string>> englishContains;
   std::map<int, std::vector<std::string>> startsWith;
   std::map<int, std::string> sameAs;
+  // Widest line, in ems at font size 1, that every language's text may take; 0 is no budget.
+  double budget = 0;
 
   bool IsCommonItem(int item) const { return shape == Shape::Common || commonGrid || commonItems.count(item) != 0; }
   bool IsEmptyItem(int item) const { return emptyItems.count(item) != 0; }
@@ -55,10 +57,25 @@ struct Schema {
 // One language's texts: entry name -> one optional text per item.
 using LanguageTexts = std::map<std::string, std::vector<std::optional<std::string>>>;
 
+// One term of the glossary: where an English text holds one of `english` (at a word start, any
+// case), each language's text must hold one of its `forms` (anywhere, any case, so stems and
+// compounds count). `forbidden` variants may stand in none of the language's texts. With `whole`,
+// the term binds only texts that are the term alone (a title).
+struct GlossaryTerm {
+  std::string term;
+  std::vector<std::string> english;
+  bool whole = false;
+  std::map<std::string, std::vector<std::string>> forms;      // language -> accepted forms
+  std::map<std::string, std::vector<std::string>> forbidden;  // language -> variants not to use
+  // "entry" or "entry[item]" where the English word means something else; per language or "*".
+  std::map<std::string, std::set<std::string>> except;
+};
+
 struct DataSet {
   Schema schema;
   LanguageTexts common;
   std::vector<LanguageTexts> languages;  // in the schema's language order
+  std::vector<GlossaryTerm> glossary;
 };
 
 struct Report {
@@ -73,7 +90,10 @@ struct Report {
 // Builds the data set from parsed documents; structural faults go to `errors`.
 DataSet FromJson(const nlohmann::json& schema, const nlohmann::json& common,
                  const std::vector<nlohmann::json>& languageFiles, std::vector<std::string>& errors);
-// Reads schema.json, common.json and <code>.json for every language of the schema.
+// Reads a glossary document ({"terms": [...]}); faults go to `errors`.
+std::vector<GlossaryTerm> GlossaryFromJson(const nlohmann::json& doc, const Schema& schema, std::vector<std::string>& errors);
+// Reads schema.json, common.json, glossary.json (when there is one) and <code>.json for every
+// language of the schema.
 DataSet Load(const std::filesystem::path& dir, std::vector<std::string>& errors);
 
 // Checks every language against the schema and counts what each one lacks.
@@ -91,6 +111,15 @@ std::vector<std::string> StorageOrder(const DataSet& data, const Entry& entry);
 std::string SystematicSymbol(int n);
 std::string SystematicLatin(int n);
 std::string SystematicCyrillic(int n);
+
+// Approximate width in ems at font size 1 of the widest line, tags left out (a sprite counts as
+// one em): letters 0.6, digits 0.64, blanks 0.32, narrow punctuation 0.35, CJK, kana, Hangul
+// and full-width forms 1.0.
+double TextWidth(const std::string& text);
+
+// Lower case for matching: ASCII, Latin-1, Latin Extended-A, the Romanian comma letters, Greek
+// and Cyrillic; dotted and dotless i both fold to i.
+std::u32string Fold(const std::string& text);
 
 // Decoded code points of UTF-8 text; false (and nothing) when it is malformed.
 bool DecodeUtf8(const std::string& text, std::vector<char32_t>& out);
