@@ -12,11 +12,19 @@ namespace Frontend {
 // Escape is the phone's back key: it presses the close button (an object named "Close") of the
 // panel on top, the last one shown on the highest canvas.
 bool PressTopClose(Engine::Scene& scene) {
+  // A canvas with nothing to press (an effect drawn over a panel) is no screen of its own.
+  std::function<bool(const Engine::GameObject*)> hasButton = [&](const Engine::GameObject* o) {
+    if (!o->activeInHierarchy()) return false;
+    if (o->GetComponent<Engine::Button>()) return true;
+    for (const Engine::GameObject* child : o->children())
+      if (hasButton(child)) return true;
+    return false;
+  };
   Engine::GameObject* bestRoot = nullptr;
   int bestOrder = 0;
   for (Engine::GameObject* root : scene.roots()) {
     const Engine::Canvas* c = root->GetComponent<Engine::Canvas>();
-    if (!c || !root->activeInHierarchy()) continue;
+    if (!c || !root->activeInHierarchy() || !hasButton(root)) continue;
     if (!bestRoot || c->sortingOrder >= bestOrder) {
       bestRoot = root;
       bestOrder = c->sortingOrder;

@@ -7,8 +7,17 @@
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/NumberPattern.h"
 
-void QuantQuaText::OnEnable() {
+void QuantQuaText::OnEnable() { Write(); }
+
+void QuantQuaText::Update(float /*deltaTime*/) {
+  if (!written_ || LnObj::sin == nullptr || LnObj::sin->mnPr == nullptr) return;
+  if (LnObj::sin->mnPr->quant != shown_) Write();
+}
+
+void QuantQuaText::Write() {
   if (quantTxt == nullptr || LnObj::sin == nullptr || LnObj::sin->mnPr == nullptr) return;
+  shown_ = LnObj::sin->mnPr->quant;
+  written_ = true;
   NumberText buf;
-  quantTxt->text = std::string(NumberPattern::Integer(buf, LnObj::sin->mnPr->quant, NumberStyle::Device()));
+  quantTxt->text = std::string(NumberPattern::Integer(buf, shown_, NumberStyle::Device()));
 }

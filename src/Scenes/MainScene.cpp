@@ -62,6 +62,7 @@
 #include "Scenes/GameStatics.h"
 #include "Scenes/LanguageBindings.h"
 #include "Scenes/PanelsBuilder.h"
+#include "Scenes/PlaceWidgets.h"
 #include "Scenes/SaveWiring.h"
 #include "Scenes/SceneKit.h"
 #include "Sciens/AI/AI.h"
@@ -334,6 +335,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The location switcher with every location's screen and menu, and the unlock check.
   BuildLocations(scene, out);
+
+  // The small widgets that sit on the screens built above.
+  PlaceWidgets(scene, out);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);

@@ -6,6 +6,7 @@ namespace Engine {
 class Button;
 class GameObject;
 }  // namespace Engine
+class QuantQuaText;
 
 // Auto-merge charges: 250 for a free reward or a quant, 150 for 50 antimatter.
 class AutoMergeBonus : public Engine::Component, public IGetingRewardBonus {
@@ -17,6 +18,8 @@ class AutoMergeBonus : public Engine::Component, public IGetingRewardBonus {
 
   Engine::GameObject* panel = nullptr;
   Engine::Button* rwrdBttn = nullptr;
+  // The player's quants shown beside the quant button.
+  QuantQuaText* quantQuaText = nullptr;
   int quantCost = price;
 
   void ShowRewardAds() override;

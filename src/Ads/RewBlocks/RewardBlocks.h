@@ -9,6 +9,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
+class QuantQuaText;
 
 // Base of the timed boosts: seconds left that are granted by a free reward or for quants, a
 // countdown on real time while the game runs, and the effect switched off when it ends.
@@ -23,6 +24,8 @@ class RewardBlocks : public Engine::Component, public IGetingRewardBonus {
   // Shown while the countdown runs.
   Engine::GameObject* timer = nullptr;
   Engine::Image* image = nullptr;
+  // The player's quants shown beside the quant button.
+  QuantQuaText* quantQuaText = nullptr;
   int quaCost = 0;
   bool timerWork = false;
 
