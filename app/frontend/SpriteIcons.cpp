@@ -140,6 +140,26 @@ void Neuron(Painter& p, const SpriteArgs& a) {
   p.Disc(c.x, c.y, 0.07f, Shade(a.color, 0.45f));
 }
 
+// A tile of the neuron grid: a hexagon with a lighter core, so a revealed grid reads as cells.
+void NeuronTile(Painter& p, const SpriteArgs& a) {
+  Polygon hex;
+  Polygon core;
+  for (int i = 0; i < 6; ++i) {
+    const float t = kPi / 6.0f + static_cast<float>(i) * kPi / 3.0f;
+    hex.push_back({0.5f + 0.48f * std::cos(t), 0.5f + 0.48f * std::sin(t)});
+    core.push_back({0.5f + 0.3f * std::cos(t), 0.5f + 0.3f * std::sin(t)});
+  }
+  p.Convex(hex, a.color);
+  p.Convex(core, Towards(a.color, Color::white(), 0.35f));
+}
+
+// The shop's scanner: a thin beam, bright in the middle and fading to both ends.
+void ScannerBeam(Painter& p, const SpriteArgs& a) {
+  p.Rect(0.0f, 0.3f, 1.0f, 0.7f, a.color.WithAlpha(a.color.a * 0.35f), 0.2f);
+  p.Rect(0.15f, 0.4f, 0.85f, 0.6f, a.color, 0.1f);
+  p.Rect(0.35f, 0.45f, 0.65f, 0.55f, Towards(a.color, Color::white(), 0.6f), 0.05f);
+}
+
 // A neutrino: a small particle flying with its trail.
 void Neutrino(Painter& p, const SpriteArgs& a) {
   for (int i = 0; i < 3; ++i) {
@@ -371,6 +391,8 @@ void SpriteLibrary::AddIcons() {
   Add("technology_*", Circuit);
   Add("icon_transistor*", Transistor);
   Add("icon_neuron*", Neuron);
+  Add("neuron_tile", NeuronTile);
+  Add("shop_scanner", ScannerBeam);
   Add("icon_neutrino*", Neutrino);
   Add("bonus_neutrino*", Neutrino);
   Add("icon_gold_box*", Chest);
