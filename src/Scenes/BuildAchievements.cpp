@@ -46,7 +46,13 @@ const Color kRow{0.13f, 0.16f, 0.30f, 0.95f};
 const Color kBarBack{0.05f, 0.06f, 0.12f, 1.0f};
 const Color kDot{0.95f, 0.25f, 0.25f, 1.0f};
 
-constexpr float kRowHeight = 170.0f;
+// A track row stacks its title, a description of up to five lines and the bar, so no line of
+// the description runs into the title or under the bar in the longer languages.
+constexpr float kRowHeight = 280.0f;
+constexpr float kTitleY = 105.0f;
+constexpr float kDescriptY = 12.0f;
+constexpr float kDescriptHeight = 130.0f;
+constexpr float kBarY = -95.0f;
 constexpr float kListWidth = 940.0f;
 
 template <class Fn>
@@ -103,12 +109,14 @@ AchBlock* TrackBlock(SceneKit& ui, GameObject* content, const std::string& name,
   ui.Img(block->starGlow, "star_glow", Color{1.0f, 0.85f, 0.4f, 0.6f});
   block->starGlow->SetActive(false);
   block->imageStar = ui.Img(ui.Box(row, "Star", {-400.0f, 0.0f}, {90.0f, 90.0f}), "icon_star", kStarOff);
-  TextBinding::On(ui.Label(row, "Title", {-40.0f, 50.0f}, {600.0f, 50.0f}, 36, kInk, TextAnchor::MiddleLeft), title);
+  TextBinding::On(ui.Label(row, "Title", {-40.0f, kTitleY}, {600.0f, 56.0f}, 36, kInk, TextAnchor::MiddleLeft), title);
   if (descript) {
-    TextBinding::On(ui.Label(row, "Description", {-40.0f, 8.0f}, {600.0f, 36.0f}, 24, kDim, TextAnchor::MiddleLeft), descript);
+    TextBinding::On(ui.Label(row, "Description", {-40.0f, kDescriptY}, {600.0f, kDescriptHeight}, 24, kDim,
+                             TextAnchor::UpperLeft),
+                    descript);
   }
-  block->progressBar = Bar(ui, row, {-40.0f, -45.0f}, {600.0f, 44.0f});
-  block->valueNowTxt = ui.Label(row, "Value", {-40.0f, -45.0f}, {600.0f, 44.0f}, 28);
+  block->progressBar = Bar(ui, row, {-40.0f, kBarY}, {600.0f, 44.0f});
+  block->valueNowTxt = ui.Label(row, "Value", {-40.0f, kBarY}, {600.0f, 44.0f}, 28);
   Engine::Text* claim = nullptr;
   block->getBonus = ui.Button(row, "Claim", {365.0f, 0.0f}, {180.0f, 110.0f}, "button_panel", kBuy, &claim, 32);
   TextBinding::On(claim, &TranslateData::getSredingerString);
@@ -259,7 +267,8 @@ GameObject* BuildAchivePanel(SceneKit& ui, GameObject* layer, Achivement& ach, O
   BuildRankBlock(ui, w, ach, *header, ocp, sap);
 
   Engine::ScrollRect* scroll = nullptr;
-  GameObject* content = ScrollList(ui, w, "Tracks", {0.0f, -300.0f}, {kListWidth, 1140.0f}, 10.0f, &scroll);
+  // From just under the rank block down to the window's bottom edge.
+  GameObject* content = ScrollList(ui, w, "Tracks", {0.0f, -235.0f}, {kListWidth, 1250.0f}, 10.0f, &scroll);
   for (const TrackSpec& t : kTracks) {
     AchBlock* block = TrackBlock(ui, content, t.name, t.title, t.descript);
     ach.*t.block = block;
@@ -270,11 +279,16 @@ GameObject* BuildAchivePanel(SceneKit& ui, GameObject* layer, Achivement& ach, O
   }
   // The research track shows element numbers and the circle of its target.
   AchBlock* research = ach.openAtomAchiveBlock;
-  research->valueNowTxt->gameObject()->rect.anchoredPosition = {-190.0f, -45.0f};
+  research->valueNowTxt->gameObject()->rect.anchoredPosition = {-190.0f, kBarY};
   research->valueNowTxt->gameObject()->rect.sizeDelta = {300.0f, 44.0f};
   research->valueTargetTxt =
-      ui.Label(research->gameObject(), "Target", {110.0f, -45.0f}, {300.0f, 44.0f}, 28, kGold);
-  GameObject* circle = ui.Box(research->gameObject(), "TargetCircle", {230.0f, 45.0f}, {80.0f, 50.0f});
+      ui.Label(research->gameObject(), "Target", {110.0f, kBarY}, {300.0f, 44.0f}, 28, kGold);
+  // The circle sits at the end of the title line, which is shortened to leave it room.
+  GameObject* circle = ui.Box(research->gameObject(), "TargetCircle", {215.0f, kTitleY}, {80.0f, 50.0f});
+  if (GameObject* t = research->gameObject()->Find("Title")) {
+    t->rect.anchoredPosition = {-100.0f, kTitleY};
+    t->rect.sizeDelta = {480.0f, 56.0f};
+  }
   ui.Img(circle, "disc", Color{0.25f, 0.35f, 0.65f, 1.0f});
   ach.cyrcleAtomsTarget = circle->AddComponent<CircleChangeObj>();
   ach.cyrcleAtomsTarget->cyrcleNumTxt = ui.AddText(circle, 30, kInk);

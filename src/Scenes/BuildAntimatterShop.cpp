@@ -46,12 +46,13 @@ UpAnimaterBlockk* Row(SceneKit& ui, GameObject* panel, const std::string& name, 
   auto* row = o->AddComponent<UpAnimaterBlockk>();
 
   ui.Img(ui.Box(o, "Icon", {-390.0f, 20.0f}, {110.0f, 110.0f}), iconSprite, kAntimatter);
-  TextBinding::On(ui.Label(o, "Name", {-60.0f, 62.0f}, {520.0f, 50.0f}, 38, kInk, TextAnchor::MiddleLeft), title);
-  TextBinding::On(ui.Label(o, "Description", {-60.0f, 14.0f}, {520.0f, 44.0f}, 26, kDim, TextAnchor::MiddleLeft), description);
-  row->valueTxt = ui.Label(o, "Value", {-190.0f, -50.0f}, {260.0f, 50.0f}, 38, kAccent, TextAnchor::MiddleLeft);
-  row->lvlNowTxt = ui.Label(o, "Level", {20.0f, -50.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleRight);
-  ui.Label(o, "Slash", {80.0f, -50.0f}, {20.0f, 50.0f}, 32, kDim, TextAnchor::MiddleCenter, "/");
-  row->maxNowTxt = ui.Label(o, "Top", {140.0f, -50.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleLeft);
+  // Name, a two-line description, then the effect and level along the bottom.
+  TextBinding::On(ui.Label(o, "Name", {-60.0f, 70.0f}, {520.0f, 48.0f}, 36, kInk, TextAnchor::MiddleLeft), title);
+  TextBinding::On(ui.Label(o, "Description", {-60.0f, 10.0f}, {520.0f, 68.0f}, 24, kDim, TextAnchor::MiddleLeft), description);
+  row->valueTxt = ui.Label(o, "Value", {-190.0f, -58.0f}, {260.0f, 50.0f}, 38, kAccent, TextAnchor::MiddleLeft);
+  row->lvlNowTxt = ui.Label(o, "Level", {20.0f, -58.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleRight);
+  ui.Label(o, "Slash", {80.0f, -58.0f}, {20.0f, 50.0f}, 32, kDim, TextAnchor::MiddleCenter, "/");
+  row->maxNowTxt = ui.Label(o, "Top", {140.0f, -58.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleLeft);
 
   row->upgradeBttn = ui.Button(o, "Buy", {340.0f, 0.0f}, {220.0f, 160.0f}, "button_buy", kBuy);
   GameObject* buy = row->upgradeBttn->gameObject();
@@ -96,7 +97,7 @@ void SuperpositionRow(SceneKit& ui, LnObj& hub, GameObject* panel, float y) {
   ui.Img(ui.Box(o, "Icon", {-405.0f, 20.0f}, {90.0f, 90.0f}), "icon_energy", kAccent);
   LanguageLabel(ui.Label(o, "Name", {-200.0f, 55.0f}, {300.0f, 80.0f}, 30, kInk, TextAnchor::MiddleLeft),
                 hub.language, &Language::fieldSuperposition, &TranslateData::fieldSuperposition);
-  LanguageLabel(ui.Label(o, "Description", {-200.0f, -4.0f}, {300.0f, 40.0f}, 24, kDim, TextAnchor::MiddleLeft),
+  LanguageLabel(ui.Label(o, "Description", {-200.0f, -10.0f}, {300.0f, 52.0f}, 22, kDim, TextAnchor::MiddleLeft),
                 hub.language, &Language::fieldSuperDescript_EUPG, &TranslateData::fieldSuperDescript_EUPG);
   model->rewBonusNowText =
       ui.Label(o, "Value", {-270.0f, -60.0f}, {160.0f, 50.0f}, 36, kAccent, TextAnchor::MiddleLeft);
@@ -157,7 +158,8 @@ void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas
   ui.Img(panel, "panel_window", kWindow, true);
   auto* shop = panel->AddComponent<UpManagAntimat>();
 
-  Engine::Text* title = ui.Label(panel, "Title", {0.0f, 710.0f}, {700.0f, 90.0f}, 64);
+  // Two lines: "Upgrades: antimatter" is long in most languages.
+  Engine::Text* title = ui.Label(panel, "Title", {0.0f, 720.0f}, {700.0f, 130.0f}, 52);
   // The language writes the title with the other screens' titles; without one it binds itself.
   if (hub.language)
     hub.language->topText_EUPG = title;

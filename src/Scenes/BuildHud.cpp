@@ -90,7 +90,8 @@ void BuildBreakdown(SceneKit& ui, LnObj& hub, GameObject* hudCanvas) {
 }
 
 void BuildQuants(SceneKit& ui, LnObj& hub, GameObject* hudCanvas) {
-  GameObject* o = ui.Box(hudCanvas, "QuantsBalance", {-275.0f, 70.0f}, {270.0f, 80.0f}, SceneKit::kBottom);
+  // Above the two-line ticker along the bottom edge.
+  GameObject* o = ui.Box(hudCanvas, "QuantsBalance", {-275.0f, 100.0f}, {270.0f, 80.0f}, SceneKit::kBottom);
   Engine::Button* button = ui.AddButton(o, ui.Img(o, "panel_row_bg", Color{0.10f, 0.12f, 0.22f, 0.9f}, true));
   ui.Img(ui.Box(o, "Icon", {-100.0f, 0.0f}, {56.0f, 56.0f}), "icon_quant", kQuant);
   QuantsRestVisual* rest = o->AddComponent<QuantsRestVisual>();

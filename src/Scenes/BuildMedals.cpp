@@ -93,10 +93,12 @@ void BuildPlate(SceneKit& ui, MedalManag& manag, const DataMedals& data, GameObj
 GameObject* BuildAwardPanel(SceneKit& ui, GameObject* layer) {
   GameObject* w = Window(ui, layer, "MedalPanel", {900.0f, 1200.0f});
   auto* p = w->AddComponent<GetMedalsPanel>();
-  p->congratulationsText = ui.Label(w, "Congratulations", {0.0f, 500.0f}, {800.0f, 90.0f}, 56, kGold);
-  p->newCircleText = ui.Label(w, "NewCircle", {0.0f, 410.0f}, {800.0f, 70.0f}, 40);
-  p->medalImg = ui.Img(ui.Box(w, "Medal", {0.0f, 190.0f}, {300.0f, 300.0f}), "medal_2", kGold);
-  p->abilityText = ui.Label(w, "Ability", {0.0f, -20.0f}, {800.0f, 60.0f}, 38, kDim);
+  // The congratulation is a block of up to four lines (with its blank line), then the cycle
+  // line; the medal is smaller so both keep their room.
+  p->congratulationsText = ui.Label(w, "Congratulations", {0.0f, 470.0f}, {800.0f, 220.0f}, 44, kGold);
+  p->newCircleText = ui.Label(w, "NewCircle", {0.0f, 325.0f}, {800.0f, 60.0f}, 36);
+  p->medalImg = ui.Img(ui.Box(w, "Medal", {0.0f, 165.0f}, {240.0f, 240.0f}), "medal_2", kGold);
+  p->abilityText = ui.Label(w, "Ability", {0.0f, -10.0f}, {800.0f, 90.0f}, 34, kDim);
   p->bonusImg = ui.Img(ui.Box(w, "Bonus", {-200.0f, -140.0f}, {140.0f, 140.0f}), "bonus_particle", kInk);
   p->bonusText = ui.Label(w, "BonusValue", {60.0f, -140.0f}, {300.0f, 100.0f}, 64, kGold);
   p->bonusTimerText = ui.Label(w, "AbilityDescription", {0.0f, -320.0f}, {800.0f, 200.0f}, 32, kDim);
@@ -227,10 +229,10 @@ void BuildMedals(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas, GameOb
   auto* mini = TextPanel<MiniGamePanel>(ui, panelLayer, "MiniGameMedalPanel", ocp->miniGameMedalPanel);
   Close(ui, ocp->miniGameMedalPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseMiniGameMedalPanal(); });
   mini->topText = ui.Label(ocp->miniGameMedalPanel, "Title", {0.0f, 290.0f}, {640.0f, 90.0f}, 56, kGold);
-  mini->descriptionText = ui.Label(ocp->miniGameMedalPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 36, kDim);
+  mini->descriptionText = ui.Label(ocp->miniGameMedalPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 32, kDim);
 
   auto* winner = TextPanel<wnnerMedalPanel>(ui, panelLayer, "WinnerMedalPanel", ocp->winnerPanel);
   Close(ui, ocp->winnerPanel, {380.0f, 290.0f}, ocp, [ocp] { ocp->CloseWinnerMedalPanel(); });
   winner->topText = ui.Label(ocp->winnerPanel, "Title", {0.0f, 290.0f}, {640.0f, 90.0f}, 56, kGold);
-  winner->desriptText = ui.Label(ocp->winnerPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 36, kDim);
+  winner->desriptText = ui.Label(ocp->winnerPanel, "Description", {0.0f, -40.0f}, {760.0f, 480.0f}, 32, kDim);
 }

@@ -1,5 +1,7 @@
 #include "Scenes/BuildReactor.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 
@@ -52,9 +54,12 @@ UraniumRod* Rod(SceneKit& ui, GameObject* parent, const std::string& name, Vecto
   UraniumRod* rod = o->AddComponent<UraniumRod>();
   rod->mainImg = ui.Img(o, "rod_lvl_00");
   rod->mainImg->SetEnabled(false);
-  rod->numberImg = ui.Box(o, "LevelFrame", {size * 0.32f, size * 0.36f}, {size * 0.36f, size * 0.22f});
+  // Small rods get a smaller number, and the frame is always a line of it high.
+  const int levelFont = std::min(30, static_cast<int>(size * 0.24f));
+  const Vector2 frame{size * 0.36f, std::max(size * 0.22f, static_cast<float>(levelFont) * 1.25f)};
+  rod->numberImg = ui.Box(o, "LevelFrame", {size * 0.32f, size * 0.36f}, frame);
   ui.Img(rod->numberImg, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f});
-  rod->numberTxt = ui.Label(rod->numberImg, "Level", {0.0f, 0.0f}, {size * 0.36f, size * 0.22f}, 30);
+  rod->numberTxt = ui.Label(rod->numberImg, "Level", {0.0f, 0.0f}, frame, levelFont);
   rod->numberImg->SetActive(false);
   return rod;
 }

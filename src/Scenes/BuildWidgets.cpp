@@ -20,17 +20,18 @@ void BuildWidgets(Engine::Scene& scene, LnObj& hub, Engine::GameObject* hudCanva
 
   // The only free band of the main screen runs along the bottom edge, between the reward and
   // achievement buttons and under the creation button's glow: the ticker, then the bar.
-  // The ticker starts hidden and shows its first tip at once.
-  Engine::GameObject* tickerHolder = b.Box(hudCanvas, "RunningLine", {-130.0f, 15.0f}, {560.0f, 26.0f}, SceneKit::kBottom);
+  // The ticker starts hidden and shows its first tip at once. A tip takes up to two lines, so
+  // the band is two lines high and the quanta balance sits above it.
+  Engine::GameObject* tickerHolder = b.Box(hudCanvas, "RunningLine", {-132.0f, 25.0f}, {556.0f, 50.0f}, SceneKit::kBottom);
   RunningLine* ticker = tickerHolder->AddComponent<RunningLine>();
   Engine::GameObject* tickerGO = b.Stretch(tickerHolder, "Tip");
   b.Img(tickerGO, "panel_ticker", Color{0.10f, 0.12f, 0.22f, 0.6f});
   ticker->runningLineGO = tickerGO;
-  ticker->text = b.AddText(b.Stretch(tickerGO, "Text"), 22, Palette::kDim, TextAnchor::MiddleCenter);
+  ticker->text = b.AddText(b.Stretch(tickerGO, "Text"), 21, Palette::kDim, TextAnchor::MiddleCenter);
   tickerGO->SetActive(false);
 
   // The end-of-game bar: how far the energy is on its way to 10^1200.
-  Engine::GameObject* barGO = b.Box(hudCanvas, "InfinityBar", {285.0f, 15.0f}, {240.0f, 26.0f}, SceneKit::kBottom);
+  Engine::GameObject* barGO = b.Box(hudCanvas, "InfinityBar", {290.0f, 20.0f}, {272.0f, 36.0f}, SceneKit::kBottom);
   BarTextMoving* bar = barGO->AddComponent<BarTextMoving>();
   b.Img(barGO, "bar_back", Color{0.08f, 0.09f, 0.16f, 0.85f});
   Engine::GameObject* fillArea = b.Stretch(barGO, "Fill");
@@ -42,12 +43,14 @@ void BuildWidgets(Engine::Scene& scene, LnObj& hub, Engine::GameObject* hudCanva
   slider->fillRect = fillArea;
   slider->SetValueWithoutNotify(0.0f);
   bar->slider = slider;
+  // Caption and percentage share the bar half and half, at the smallest size still read at a
+  // glance; the longest caption ("Nieskończoność") fills its half.
   bar->infinityTxt_Tr =
-      b.Label(barGO, "Caption", {-65.0f, 0.0f}, {110.0f, 26.0f}, 18, Palette::kInk, TextAnchor::MiddleLeft);
+      b.Label(barGO, "Caption", {-61.0f, 0.0f}, {150.0f, 36.0f}, 21, Palette::kInk, TextAnchor::MiddleLeft);
   // The percentage rides at the half-way mark; past it, it moves left by its own width.
-  Engine::GameObject* container = b.Box(barGO, "Percent", {50.0f, 0.0f}, {100.0f, 26.0f});
+  Engine::GameObject* container = b.Box(barGO, "Percent", {75.0f, 0.0f}, {118.0f, 36.0f});
   bar->container = container;
-  bar->progressValueTxt = b.AddText(container, 18, Palette::kInk, TextAnchor::MiddleLeft);
+  bar->progressValueTxt = b.AddText(container, 21, Palette::kInk, TextAnchor::MiddleLeft);
 
   // The auto-merge indicator: a lamp in the button's corner, and the manual caption while off.
   if (Engine::GameObject* autoObj = hudCanvas->Find("AutoMergeButton")) {
@@ -57,8 +60,9 @@ void BuildWidgets(Engine::Scene& scene, LnObj& hub, Engine::GameObject* hudCanva
     b.Img(toggle->autoMergeON, "lamp", Color{0.35f, 0.95f, 0.45f, 1.0f});
     toggle->autoMergeOFF = b.Box(toggleGO, "AutoOff", {0.0f, 0.0f}, {170.0f, 170.0f});
     b.Img(b.Box(toggle->autoMergeOFF, "Lamp", {60.0f, 60.0f}, {30.0f, 30.0f}), "lamp", Palette::kDim);
+    // The button's whole width, and two lines for the languages that need them.
     toggle->manualText_TXT =
-        b.Label(toggle->autoMergeOFF, "Manual", {0.0f, 20.0f}, {160.0f, 40.0f}, 26, Palette::kDim);
+        b.Label(toggle->autoMergeOFF, "Manual", {0.0f, 20.0f}, {166.0f, 52.0f}, 22, Palette::kDim);
     if (hub.corefuser != nullptr) hub.corefuser->mergeToggle = toggle;
   }
 }

@@ -48,11 +48,13 @@ LanguageBindings::Settings BuildSettings(SceneKit& kit, GameObject* canvas, cons
 
   // The number-format option: two buttons showing one number in each style, a marker on the
   // chosen one.
-  s.numberFormatCaption = kit.Label(s.panel, "NumberFormatCaption", {0.0f, -80.0f}, {860.0f, 70.0f}, 42, kDim);
+  // The lower half stacks the number format, the two switches and the reset button with room
+  // to spare above the frame's bottom edge.
+  s.numberFormatCaption = kit.Label(s.panel, "NumberFormatCaption", {0.0f, -60.0f}, {860.0f, 60.0f}, 42, kDim);
   auto* format = s.panel->AddComponent<NumberFormat>();
   auto option = [&](const char* name, float x, const char* sample, Engine::GameObject** marker) {
     Engine::Text* label = nullptr;
-    Engine::Button* b = kit.Button(s.panel, name, {x, -200.0f}, {300.0f, 110.0f}, "button_option", kMax, &label, 44);
+    Engine::Button* b = kit.Button(s.panel, name, {x, -165.0f}, {300.0f, 100.0f}, "button_option", kMax, &label, 44);
     label->text = sample;
     *marker = kit.Box(b->gameObject(), "Chosen", {0.0f, -10.0f}, {220.0f, 12.0f}, SceneKit::kBottom);
     kit.Img(*marker, "bar_marker", kAccent);
@@ -77,9 +79,9 @@ struct SwitchCaptions {
 Engine::Text* SwitchRow(SceneKit& kit, GameObject* panel, const std::string& name, float y, void (*toggled)(bool)) {
   Engine::Text* caption = kit.Label(panel, name + "Caption", {-120.0f, y}, {560.0f, 80.0f}, 44, kDim,
                                     Engine::TextAnchor::MiddleLeft);
-  GameObject* box = kit.Box(panel, name + "Toggle", {290.0f, y}, {96.0f, 96.0f});
+  GameObject* box = kit.Box(panel, name + "Toggle", {290.0f, y}, {88.0f, 88.0f});
   Engine::Image* background = kit.Img(box, "toggle_box", Color{0.85f, 0.88f, 0.94f, 1.0f}, true);
-  GameObject* check = kit.Box(box, "Check", {0.0f, 0.0f}, {68.0f, 68.0f});
+  GameObject* check = kit.Box(box, "Check", {0.0f, 0.0f}, {62.0f, 62.0f});
   Engine::Image* mark = kit.Img(check, "toggle_check", kAccent);
   auto* toggle = box->AddComponent<Engine::Toggle>();
   toggle->targetGraphic = background;
@@ -92,8 +94,8 @@ Engine::Text* SwitchRow(SceneKit& kit, GameObject* panel, const std::string& nam
 
 SwitchCaptions BuildSoundSwitches(SceneKit& kit, GameObject* panel) {
   SwitchCaptions c;
-  c.sound = SwitchRow(kit, panel, "Sound", -330.0f, &SoundBttn::EffectsToggled);
-  c.music = SwitchRow(kit, panel, "Music", -440.0f, &SoundBttn::MusicToggled);
+  c.sound = SwitchRow(kit, panel, "Sound", -285.0f, &SoundBttn::EffectsToggled);
+  c.music = SwitchRow(kit, panel, "Music", -380.0f, &SoundBttn::MusicToggled);
   return c;
 }
 
@@ -115,7 +117,8 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
   // The auto-merge caption over its button.
   if (main.autoMergeButton) {
     GameObject* button = main.autoMergeButton->gameObject();
-    out.autoMergeCaption = kit.Label(button, "Caption", {0.0f, 110.0f}, {260.0f, 44.0f}, 28);
+    // Wide enough for the longest one-word caption ("AUTOSAMMANSLAGNING").
+    out.autoMergeCaption = kit.Label(button, "Caption", {0.0f, 110.0f}, {300.0f, 44.0f}, 24);
     TextBinding::On(out.autoMergeCaption, &TranslateData::manualMerge);
   }
 
@@ -162,7 +165,7 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
     // The full reset, behind its warning panel: the settings screen makes way for it.
     auto resetRow = [&](LanguageBindings::Settings& s, void (OpenClosePanels::*closeMenu)()) {
       Engine::Text* label = nullptr;
-      Engine::Button* b = kit.Button(s.panel, "ResetGame", {0.0f, -515.0f}, {520.0f, 62.0f}, "button_panel",
+      Engine::Button* b = kit.Button(s.panel, "ResetGame", {0.0f, -478.0f}, {520.0f, 76.0f}, "button_panel",
                                      Color{0.55f, 0.22f, 0.25f, 1.0f}, &label, 32);
       b->onClick.AddListener(panels, [panels, closeMenu] {
         (panels->*closeMenu)();

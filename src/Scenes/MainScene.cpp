@@ -222,7 +222,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   fake->glow = b.Img(WorldChild(b, fakeObj, "Glow", {0.0f, 0.0f, 0.0f}, {disc * 1.4f, disc * 1.4f}), "atom_glow",
                      Color{1.0f, 1.0f, 1.0f, 0.5f});
   fake->glow->SetEnabled(false);
-  fake->atomNameGO = WorldChild(b, fakeObj, "Name", {0.0f, 1.2f, 0.0f}, {320.0f, 54.0f});
+  // The copy's name rides above the name of the element it is dragged onto (which shows its
+  // own at 1.15), so the two never cover each other.
+  fake->atomNameGO = WorldChild(b, fakeObj, "Name", {0.0f, 1.85f, 0.0f}, {320.0f, 54.0f});
   b.Img(fake->atomNameGO, "label_frame", Color{0.0f, 0.0f, 0.0f, 0.6f});
   fake->atomNameTr = b.AddText(fake->atomNameGO, 30, Palette::kInk);
   fake->atomNameGO->SetActive(false);
@@ -252,7 +254,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   // The creation button with its timer fill and glow, the tap counter beside it.
   GameObject* createObj = b.Box(out.hudCanvas, "CreateButton", {0.0f, 180.0f}, {240.0f, 240.0f}, bottom);
   out.createButton = b.AddButton(createObj, b.Img(createObj, "button_create", Color{0.20f, 0.45f, 0.85f, 1.0f}, true));
-  Engine::Image* glow = b.Img(b.Box(createObj, "Glow", {0.0f, 0.0f}, {300.0f, 300.0f}), "button_glow",
+  // A narrow glow: the two-line ticker runs along the bottom edge under it.
+  Engine::Image* glow = b.Img(b.Box(createObj, "Glow", {0.0f, 0.0f}, {256.0f, 256.0f}), "button_glow",
                               Color{0.6f, 0.85f, 1.0f, 0.8f});
   Engine::Image* fill = b.Img(b.Box(createObj, "Timer", {0.0f, 0.0f}, {240.0f, 240.0f}), "creation_fill",
                               Color{0.55f, 0.85f, 1.0f, 0.9f});

@@ -48,10 +48,11 @@ UpgradeBlock* Row(SceneKit& ui, GameObject* panel, const std::string& name, floa
     *picture = icon;
   }
   *title = ui.Label(o, "Name", {-60.0f, 80.0f}, {520.0f, 56.0f}, 40, kInk, TextAnchor::MiddleLeft);
-  *description = ui.Label(o, "Description", {-60.0f, 30.0f}, {520.0f, 44.0f}, 28, kDim, TextAnchor::MiddleLeft);
-  row->valueTxt = ui.Label(o, "Value", {-180.0f, -40.0f}, {280.0f, 56.0f}, 40, kAccent, TextAnchor::MiddleLeft);
+  // Room for a two-line description between the name and the value.
+  *description = ui.Label(o, "Description", {-60.0f, 18.0f}, {520.0f, 64.0f}, 26, kDim, TextAnchor::MiddleLeft);
+  row->valueTxt = ui.Label(o, "Value", {-180.0f, -48.0f}, {280.0f, 56.0f}, 40, kAccent, TextAnchor::MiddleLeft);
   if (withLevel)
-    row->lvlNowTxt = ui.Label(o, "Level", {100.0f, -40.0f}, {200.0f, 56.0f}, 34, kDim, TextAnchor::MiddleLeft);
+    row->lvlNowTxt = ui.Label(o, "Level", {100.0f, -48.0f}, {200.0f, 56.0f}, 34, kDim, TextAnchor::MiddleLeft);
   row->upgradeBttn = ui.Button(o, "Buy", {330.0f, 45.0f}, {240.0f, 100.0f}, "button_buy", kBuy, &row->costNowTxt);
   row->maxUpgradeBttn =
       ui.Button(o, "BuyMax", {330.0f, -68.0f}, {240.0f, 80.0f}, "button_buy_max", kMax, &row->maxUpLvlTxt, 30);

@@ -1,0 +1,610 @@
+// Walks every screen of the game in every language and window shape, lays each visible text out
+// with the real fonts as the renderer does, and reports what a player would see go wrong: text
+// leaving its rect, texts drawn over each other, text too small to read, pictures without a
+// drawing and controls out of reach.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Camera.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Settings/PlayerPrefs.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Atoms/AllSlots.h"
+#include "Atoms/Atom.h"
+#include "Atoms/Corefuser.h"
+#include "Atoms/Slot.h"
+#include "Main_Singlton/Little/AntimaterInfoPanel.h"
+#include "Sciens/Researh/DataBaseResearh.h"
+#include "Language/Language.h"
+#include "Language/TextTableInfo.h"
+#include "Language/TranslateData.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
+#include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/TransitionToReactor.h"
+#include "Mini_Game/MiniGameManager.h"
+#include "Achive/Achivement.h"
+#include "Scenes/GameSession.h"
+#include "FrontendTestSupport.h"
+#include "frontend/FontManager.h"
+#include "frontend/SceneWalker.h"
+#include "frontend/ScreenMapping.h"
+#include "frontend/SpriteLibrary.h"
+#include "frontend/TextLayout.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Rect;
+
+constexpr const char* kLanguageCodes[Language::languageCount] = {
+    "ru", "en", "es", "de", "pt", "fr", "it", "ko", "ja", "no", "sv", "pl", "zh", "tr", "hu", "cs", "ro"};
+
+struct WindowShape {
+  int w;
+  int h;
+};
+const WindowShape kShapes[] = {{540, 960}, {443, 960}, {540, 1170}, {900, 700}};
+void PrintTo(const WindowShape& s, std::ostream* out) { *out << s.w << "x" << s.h; }
+
+// The smallest text size a player can read at 540 x 960; other shapes scale it with the reference
+// layout's fit in the window.
+float MinTextPx(const WindowShape& s) {
+  return 10.0f * std::min(static_cast<float>(s.w) / 540.0f, static_cast<float>(s.h) / 960.0f);
+}
+
+// One font atlas per language: its own texts' characters and its regional CJK face.
+struct LanguageFonts {
+  ImFontAtlas atlas;
+  Frontend::FontManager fonts;
+};
+
+const TranslateData& Table() {
+  static const TranslateData table;
+  return table;
+}
+
+LanguageFonts& FontsFor(int lang) {
+  static std::map<int, std::unique_ptr<LanguageFonts>> cache;
+  std::unique_ptr<LanguageFonts>& slot = cache[lang];
+  if (!slot) {
+    slot = std::make_unique<LanguageFonts>();
+    Frontend::GlyphSet glyphs;
+    const TranslateData& table = Table();
+    for (const TextTableInfo::Entry& e : TextTableInfo::Entries()) {
+      e.visit(table, [&](int, int l, const std::string& text) {
+        if (l == lang || l < 0) glyphs.AddText(text);
+      });
+    }
+    // What the number formatters write besides digits.
+    glyphs.AddText("∞%×·–—…");
+    slot->fonts.Build(slot->atlas, glyphs, Frontend::FindFonts(kLanguageCodes[lang]));
+  }
+  return *slot;
+}
+
+// The one place the walk lays a label out; it mirrors the renderer's DrawText.
+struct LaidOut {
+  Frontend::TextLayoutResult layout;
+  float fontPx = 0.0f;
+};
+LaidOut LayOut(const Engine::Text& label, const Rect& rect, float pxPerFontUnit, const Frontend::GlyphMetrics& m) {
+  Frontend::TextLayoutInput in;
+  in.pxPerFontUnit = pxPerFontUnit;
+  in.fontPx = static_cast<float>(label.fontSize) * pxPerFontUnit;
+  in.box = rect;
+  in.alignment = label.alignment;
+  return {Frontend::LayoutText(label.spans(), in, m), in.fontPx};
+}
+
+std::string PathOf(const GameObject* o) {
+  std::string path;
+  for (; o != nullptr; o = o->parent()) path = o->name + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+bool IsAncestor(const GameObject* a, const GameObject* b) {
+  for (const GameObject* p = b->parent(); p != nullptr; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+bool Empty(const Rect& r) { return r.width <= 0.0f || r.height <= 0.0f; }
+bool Contains(const Rect& outer, const Rect& inner, float slack) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack &&
+         inner.yMax() <= outer.yMax() + slack;
+}
+
+std::string Num(float v) {
+  std::ostringstream s;
+  s.precision(1);
+  s << std::fixed << v;
+  return s.str();
+}
+std::string Box(const Rect& r) {
+  return "[" + Num(r.x) + "," + Num(r.y) + " " + Num(r.width) + "x" + Num(r.height) + "]";
+}
+std::string Short(std::string s) {
+  for (char& c : s)
+    if (c == '\n') c = '|';
+  if (s.size() > 48) {
+    std::size_t cut = 45;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    s = s.substr(0, cut) + "...";
+  }
+  return s;
+}
+
+// Texts that are drawn over each other on purpose, by object path endings.
+struct StackedPair {
+  const char* a;
+  const char* b;
+  const char* why;
+};
+const StackedPair kStackedOnPurpose[] = {
+    {"Field/FakeObj/Symbol", "/Atom/Symbol", "the dragged copy's disc is drawn over the element it is dropped on"},
+};
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+bool StackedOnPurpose(const std::string& a, const std::string& b) {
+  for (const StackedPair& p : kStackedOnPurpose) {
+    if ((EndsWith(a, p.a) && EndsWith(b, p.b)) || (EndsWith(a, p.b) && EndsWith(b, p.a))) return true;
+  }
+  return false;
+}
+
+// What one walk of the scene sees, in window pixels and drawing order.
+struct Seen {
+  struct Label {
+    const Engine::Text* text;
+    const GameObject* object;
+    Rect rect;
+    Rect visible;  // what the window and masks leave of the label's drawing
+    float pxPerFontUnit;
+    int order;
+  };
+  struct Cover {
+    Rect rect;
+    int order;
+  };
+  std::vector<Label> labels;
+  std::vector<Cover> covers;  // big, mostly opaque pictures: what is below them is hidden
+  std::vector<std::pair<const GameObject*, std::string>> sprites;
+  std::vector<std::pair<const GameObject*, Rect>> controls;
+};
+
+struct Collector {
+  const Frontend::ScreenMapping& map;
+  Seen& seen;
+  int order = 0;
+
+  void BeginRoot(GameObject&) {}
+  void EndRoot(GameObject&) {}
+  void Leave(const Frontend::NodeGeometry&) {}
+  float ExtraScale(const GameObject&) { return 1.0f; }
+
+  bool Enter(const Frontend::NodeGeometry& n) {
+    if (n.alpha <= 0.01f) return true;
+    const Rect win = map.ScreenRectToWindow(n.screen);
+    const Rect window{0.0f, 0.0f, static_cast<float>(map.windowWidth), static_cast<float>(map.windowHeight)};
+    const Rect visible = Intersect(n.clipped ? Intersect(win, map.ScreenRectToWindow(n.clip)) : win, window);
+    for (const auto& c : n.object->components()) {
+      if (!c->enabled()) continue;
+      if (auto* img = dynamic_cast<const Engine::Image*>(c.get())) {
+        if (img->color.a * n.alpha <= 0.01f || Empty(visible)) continue;
+        seen.sprites.emplace_back(n.object, img->sprite);
+        if (img->color.a * n.alpha >= 0.5f && visible.width * visible.height >= window.width * window.height / 16.0f)
+          seen.covers.push_back({visible, ++order});
+      } else if (auto* txt = dynamic_cast<const Engine::Text*>(c.get())) {
+        // Text that overflows its rect is still drawn: only the window and masks cut it.
+        const Rect area = n.clipped ? Intersect(window, map.ScreenRectToWindow(n.clip)) : window;
+        if (txt->displayText().empty() || txt->color.a * n.alpha <= 0.01f || Empty(area)) continue;
+        seen.labels.push_back({txt, n.object, win, area, n.fontScale / map.scale, ++order});
+      } else if (auto* button = dynamic_cast<const Engine::Button*>(c.get())) {
+        if (button->IsInteractable() && !Empty(visible)) {
+          const Rect reach = n.clipped ? Intersect(win, map.ScreenRectToWindow(n.clip)) : win;
+          seen.controls.emplace_back(n.object, reach);
+        }
+      }
+    }
+    return true;
+  }
+};
+
+// The failures of one window shape and language, each object and kind once.
+struct Report {
+  struct Entry {
+    std::string kind, path, text, numbers, screen;
+    int screens = 0;
+  };
+  std::map<std::string, Entry> entries;  // by kind and path
+  std::vector<std::string> order;
+
+  void Add(const std::string& kind, const std::string& screen, const std::string& path, const std::string& text,
+           const std::string& numbers) {
+    const std::string key = kind + "\x1f" + path;
+    auto [it, fresh] = entries.try_emplace(key);
+    if (fresh) {
+      it->second = {kind, path, Short(text), numbers, screen, 0};
+      order.push_back(key);
+    }
+    ++it->second.screens;
+  }
+};
+
+class Walk {
+ public:
+  Walk(const WindowShape& shape, GameSession& session)
+      : shape_(shape), session_(session), map_(Frontend::ScreenMapping::ForWindow(shape.w, shape.h)) {}
+
+  void Check(int lang, const std::string& screen, Report& report) {
+    Seen seen;
+    Collector c{map_, seen};
+    Frontend::SceneWalker::Walk(session_.scene(), c);
+    Frontend::AtlasMetrics metrics(FontsFor(lang).fonts);
+    const float minPx = MinTextPx(shape_);
+    const Rect window{0.0f, 0.0f, static_cast<float>(shape_.w), static_cast<float>(shape_.h)};
+
+    // Each label's drawn boxes, one per run, cut to what is visible.
+    std::vector<std::vector<Rect>> drawn(seen.labels.size());
+    for (std::size_t i = 0; i < seen.labels.size(); ++i) {
+      const Seen::Label& l = seen.labels[i];
+      const LaidOut out = LayOut(*l.text, l.rect, l.pxPerFontUnit, metrics);
+      const std::string path = PathOf(l.object);
+      Rect ink{0, 0, 0, 0};
+      float smallest = 1e9f;
+      for (const Frontend::PlacedRun& run : out.layout.runs) {
+        // A space that ends a run draws nothing.
+        float width = run.width;
+        for (std::size_t k = run.text.size(); k > 0 && run.text[k - 1] == ' '; --k)
+          width -= metrics.Advance(U' ', run.size, run.bold);
+        if (width <= 0.0f) continue;
+        const Rect box{run.x, run.y, width, metrics.LineHeight(run.size)};
+        ink = Empty(ink) ? box
+                         : Rect{std::min(ink.x, box.x), std::min(ink.y, box.y),
+                                std::max(ink.xMax(), box.xMax()) - std::min(ink.x, box.x),
+                                std::max(ink.yMax(), box.yMax()) - std::min(ink.y, box.y)};
+        smallest = std::min(smallest, run.size);
+        const Rect cut = Intersect(box, l.visible);
+        if (!Empty(cut)) drawn[i].push_back(cut);
+      }
+      if (Empty(ink)) continue;
+      if (!Contains(l.rect, ink, 1.0f))
+        report.Add("outside its rect", screen, path, l.text->displayText(), "text " + Box(ink) + " rect " + Box(l.rect));
+      if (smallest < minPx && !drawn[i].empty())
+        report.Add("too small", screen, path, l.text->displayText(),
+                   Num(smallest) + " px < " + Num(minPx) + " px");
+    }
+
+    for (std::size_t i = 0; i < seen.labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < seen.labels.size(); ++j) {
+        const Seen::Label& a = seen.labels[i];
+        const Seen::Label& b = seen.labels[j];
+        if (drawn[i].empty() || drawn[j].empty() || Empty(Intersect(a.visible, b.visible))) continue;
+        if (a.object == b.object || IsAncestor(a.object, b.object) || IsAncestor(b.object, a.object)) continue;
+        Rect hit{0, 0, 0, 0};
+        for (const Rect& ra : drawn[i])
+          for (const Rect& rb : drawn[j]) {
+            const Rect x = Intersect(ra, rb);
+            if (x.width > 1.0f && x.height > 1.0f) hit = x;
+          }
+        if (Empty(hit)) continue;
+        bool covered = false;  // a panel drawn between the two hides the lower one
+        for (const Seen::Cover& cv : seen.covers)
+          if (cv.order > a.order && cv.order < b.order && Contains(cv.rect, hit, 0.0f)) covered = true;
+        if (covered) continue;
+        const std::string pa = PathOf(a.object), pb = PathOf(b.object);
+        if (StackedOnPurpose(pa, pb)) continue;
+        report.Add("overlap", screen, pa + " <> " + pb, a.text->displayText() + " <> " + b.text->displayText(),
+                   "overlap " + Box(hit));
+      }
+    }
+
+    for (const auto& [object, sprite] : seen.sprites) {
+      if (sprite.empty() || !sprites_.PatternFor(sprite).empty()) continue;
+      report.Add("sprite without a drawing", screen, PathOf(object), sprite, "");
+    }
+    for (const auto& [object, reach] : seen.controls) {
+      if (!Contains(window, reach, 1.0f))
+        report.Add("control outside the window", screen, PathOf(object), "", Box(reach) + " window " + Box(window));
+    }
+  }
+
+ private:
+  WindowShape shape_;
+  GameSession& session_;
+  Frontend::ScreenMapping map_;
+  Frontend::SpriteLibrary sprites_;
+};
+
+// The screens the walk shows, one at a time over the main field. New panels are added here.
+struct Screen {
+  const char* name;
+  std::function<bool(OpenClosePanels&)> built;  // false: the scene has no such screen yet
+  std::function<void(OpenClosePanels&)> open;
+  std::function<void(OpenClosePanels&)> close;
+  // The object the opening shows, when there is one to check.
+  std::function<GameObject*(OpenClosePanels&)> shows = {};
+};
+
+#define PANEL(field, opener, closer)                                                                   \
+  Screen{#field, [](OpenClosePanels& p) { return p.field != nullptr; }, [](OpenClosePanels& p) { p.opener(); }, \
+         [](OpenClosePanels& p) { p.closer(); }, [](OpenClosePanels& p) { return p.field; }}
+
+TransitionToReactor& Locations() { return *LnObj::sin->transitionTo; }
+
+Engine::Scene* walkedScene = nullptr;
+MiniGameManager* MiniGame() {
+  const auto games = walkedScene->FindObjectsOfType<MiniGameManager>(true);
+  return games.empty() ? nullptr : games.front();
+}
+
+// Two neighbouring elements of one level; the first is dragged until its copy lies over the
+// second, which then shows its outline and name beside the copy's.
+void StartDragOverNeighbour() {
+  AllSlots& field = *LnObj::sin->allSlots;
+  Slot* from = field.slots[9];
+  Slot* to = field.slots[10];
+  from->atom->AtomData(4);
+  to->atom->AtomData(4);
+  const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(to->gameObject()->WorldPosition());
+  const Engine::Vector2 screen{at.x, at.y};
+  from->OnBeginDrag(screen);
+  from->SwipeTracking(screen);
+  from->FingerMovement();
+  from->SwipeTracking(screen);
+}
+void EndDrag() { LnObj::sin->corefuser->CancelSwipeSlots(); }
+
+#define LOCATION(name, enter, canvas)                                                              \
+  Screen{name, [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) { Locations().enter(); },     \
+         [](OpenClosePanels&) { Locations().GoToMainScene(); },                                          \
+         [](OpenClosePanels&) { return Locations().canvas->gameObject(); }}
+
+const std::vector<Screen>& Screens() {
+  static const std::vector<Screen> screens = {
+      Screen{"main field", [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) {}, [](OpenClosePanels&) {}},
+      Screen{"main field, dragging an element", [](OpenClosePanels&) { return true; },
+             [](OpenClosePanels&) { StartDragOverNeighbour(); }, [](OpenClosePanels&) { EndDrag(); }},
+      Screen{"antimatter breakdown", [](OpenClosePanels&) { return true; },
+             [](OpenClosePanels&) { LnObj::sin->antimaterInfoPanel->gameObject()->SetActive(true); },
+             [](OpenClosePanels&) { LnObj::sin->antimaterInfoPanel->gameObject()->SetActive(false); }},
+      PANEL(firstLearningPanel, OpenFirstLearningPanel, CloseFirstLearningPanel),
+      PANEL(menuPanel, OpenMenuPanel, CloseMenuPanal),
+      Screen{"menuPanel_IOS", [](OpenClosePanels& p) { return p.menuPanel_IOS != nullptr; },
+             [](OpenClosePanels& p) { p.OpenPanels(p.menuPanel_IOS); },
+             [](OpenClosePanels& p) { p.CloseMenuPanal_IOS(); }},
+      PANEL(shopPanel, OpenShopPanel, CloseShopPanal),
+      PANEL(shopPanel_RU, OpenShopPanel_RU, CloseShopPanal_RU),
+      PANEL(rememberPanel, OpenRemeber, CloseRemeber),
+      PANEL(upPanel, OpenUPPanel, CloseUPPanal),
+      PANEL(upAntimaterPanel, OpenUPAntimaterPanel, CloseUPAntimaterPanal),
+      PANEL(prestigePanel, OpenPrestigePanel, ClosePrestigePanal),
+      PANEL(adsPanel, OpenAdsPanel, CloseAdsPanal),
+      Screen{"achivePanel", [](OpenClosePanels& p) { return p.achivePanel != nullptr; },
+             [](OpenClosePanels& p) {
+               p.OpenAchivePanel();
+               LnObj::sin->achivement->OpenAchivePanel();
+             },
+             [](OpenClosePanels& p) { p.CloseAchivePanal(); }},
+      Screen{"achivePanel, ranks list", [](OpenClosePanels& p) { return p.achivePanel != nullptr; },
+             [](OpenClosePanels& p) {
+               p.OpenAchivePanel();
+               LnObj::sin->achivement->OpenAchivePanel();
+               p.achivePanel->Find("RanksList")->SetActive(true);
+             },
+             [](OpenClosePanels& p) {
+               p.achivePanel->Find("RanksList")->SetActive(false);
+               p.CloseAchivePanal();
+             }},
+      PANEL(sceinsStatusChange, OpenSciensStatusPanel, CloseSciensStatusPanal),
+      PANEL(encyclopediaPanel, OpenEncyclopediaPanel, CloseEncyclopediaPanal),
+      PANEL(baselearningPanel, OpenLearningPanel, CloseLearningPanal),
+      PANEL(offlinePanel, OpenOfflinePanel, CloseOfflinePanal),
+      PANEL(reset_Game_WarningPanel, OpenWarningResetPanel, CloseWarningResetPanel),
+      PANEL(AtomInfoPanel, OpenAtomInfoPanel, CloseAtomInfoPanal),
+      PANEL(neironCreatePanel, OpenNeironPanel, CloseNeironPanal),
+      PANEL(newAtomInfoPanel, OpenNewAtomInfoPanel, CloseNewAtomInfoPanal),
+      PANEL(checkAccesSceintistPanel, OpenCheckAccesScientistPanel, CloseCheckAccesScientistPanel),
+      PANEL(gamerewiev, OpenGameRwvPanel, CloseGameRwvPanel),
+      PANEL(warningSciensePanel, OpenWarningScienePanel, CloseWarningScienePanal),
+      PANEL(ByReactorSlotPanel, OpenBySlotReactorPanel, CloseBySlotReactorPanal),
+      PANEL(progressBarrPanel, OpenFillingReactorPanel, CloseFillingReactorPanal),
+      PANEL(reactorIsFilling_Congratulated, OpenCongratulated_ReactorFillPanel, CloseCongratulated_ReactorFillPanal),
+      PANEL(reactor_Bonus_For_Filing, OpenReactorBonusForFillingPanel, CloseReactorBonusForFillingPanal),
+      PANEL(reactor_Bonus_Animation, OpenReactorBonusAnimationPanel, CloseReactorBonusAnimationPanel),
+      PANEL(rodSlotPanel, OpenRodInfoPanel, CloseRodInfoPanal),
+      PANEL(maxExzoReached, OpenMaxExzoInfoPanel, CloseMaxExzoInfoPanal),
+      PANEL(learningReactor, OpenLearningReactorPanel, CloseLearingReactorPanal),
+      PANEL(openNewLoactionBonusPanel, OpenFirstVisitPanel, CloseReactorFirstVisitPanel),
+      PANEL(medalPanel, OpenMedalPanel, CloseMedalPanel),
+      PANEL(sredingerPanel, OpenSredingerPanel, CloseSredingerPanel),
+      PANEL(compLiocationClosedPanel, OpenNoAccessCompLinePanel, CloseNoAccessCompLinePanal),
+      PANEL(miniGameMedalPanel, OpenMiniGameMedalPanel, CloseMiniGameMedalPanal),
+      PANEL(medalAbylityPanel, OpenMedalNoLoadPanel, CloseMedalNoLoadPanal),
+      PANEL(winnerPanel, OpenWinnerMedalPanel, CloseWinnerMedalPanel),
+      PANEL(legendSciensShop, OpenLegendShopPanel, CloseLegendShopPanal),
+      PANEL(legendSciensShopCard, OpenLegendShopCardPanel, CloseLegendShopCardPanal),
+      PANEL(legendSciensCard, OpenLegendCardPanel, CloseLegendCardPanal),
+      PANEL(allTrapsFilled, OpenAllTrapsFilledPanel, CloseAllTrapsFilledPanal),
+      // The mini game opens through its own manager, which shows its canvas with the panel.
+      Screen{"mini game", [](OpenClosePanels& p) { return p.miniGamePanel != nullptr && MiniGame() != nullptr; },
+             [](OpenClosePanels&) {
+               LnObj::sin->mnPr->tapsAll = 1000000;
+               MiniGame()->OpenMiniGame();
+             },
+             [](OpenClosePanels&) { MiniGame()->Close(); }, [](OpenClosePanels& p) { return p.miniGamePanel; }},
+      PANEL(numFormatPanel, OpenNumFormatPanel, CloseNumFormatPanel),
+      PANEL(getBonusForLearning, OpenGetLearningBonusPanel, CloseGetLearningBonusPanel),
+      PANEL(prestigeCompPanel, OpenPrestigeCompLinePanel, ClosePrestigeCompLinePanel),
+      PANEL(oneTechoPointsPanel, OpenTechnoPointOnePanel, CloseTechnoPointOnePanel),
+      PANEL(finishedCompPanel, OpenFinishedCompLinePanel, CloseFinishedCompLinePanel),
+      PANEL(rewardCompPanel, OpenRewardCompLinePanel, CloseRewardCompLinePanel),
+      PANEL(technoPointUpgradePanel, OpenTechnoPointUpgradePanel, CloseTechnoPointUpgradePanel),
+      PANEL(goldTranzistorsPanel, OpenGoldTranzsistorsPanel, CloseGoldTranzsistorsPanel),
+      PANEL(learningCompInfoPanel, OpenCompLearningPanel, CloseCompLearningPanel),
+      PANEL(HappyNYPanel, OpenHappyNewYearPanel, CloseHappyNewYearPanel),
+      PANEL(onlineUpgrade, OpenOnlineUpgradePanel, CloseOnlineUpgradePanal),
+      PANEL(onlineLastEventScore, OpenLastEventPrizePanel, CloseLastEventPrizePanel),
+      PANEL(congratulatedEventEnd, OpenEventEndCongratulatedPanel, CloseEventEndCongratulatedPanel),
+      PANEL(onlineBonusListPanel, Open_OnlineBonusList_Panel, Close_OnlineBonusList_Panel),
+      PANEL(medal_Online_Panel, Open_MedalOnline_Panel, Close_MedalOnline_Panel),
+      PANEL(prizeInfo_Panel, Open_PrizeOnline_Panel, Close_PrizeOnline_Panel),
+      PANEL(bonusForProgress_Panel, Open_BonusOnline_ForProgress_Panel, Close_BonusOnline_ForProgress_Panel),
+      LOCATION("reactor", OpenReactor, CanvasReactor),
+      LOCATION("collider", OpenCollider, CanvasCollider),
+      LOCATION("science lab", OpenScientists, CanvasScientists),
+      LOCATION("data centre", OpenComputerLockation, CanvasComputer),
+      LOCATION("module generator", OpenCardLockation, CanvasCard),
+  };
+  return screens;
+}
+
+void PrintReport(const std::string& title, const Report& r, std::map<std::string, int>& kinds) {
+  if (r.order.empty()) return;
+  std::ostringstream out;
+  out << "== " << title << ": " << r.order.size() << " faults\n";
+  for (const std::string& key : r.order) {
+    const Report::Entry& e = r.entries.at(key);
+    ++kinds[e.kind];
+    out << "  " << e.kind << " | " << e.screen;
+    if (e.screens > 1) out << " (+" << e.screens - 1 << " screens)";
+    out << " | " << e.path << " | \"" << e.text << "\" | " << e.numbers << "\n";
+  }
+  std::cout << out.str();
+}
+
+// The language as the settings arrows set it: every bound label is written again.
+void SwitchLanguage(int lang) {
+  Language::Lang(lang - 1);
+  LnObj::sin->language->LanguageActivationBttn(1);
+}
+
+class WalkScreens : public ::testing::TestWithParam<WindowShape> {};
+
+TEST_P(WalkScreens, EveryScreenInEveryLanguageFitsTheWindow) {
+  const WindowShape shape = GetParam();
+  Frontend::ScreenMapping::ForWindow(shape.w, shape.h).Apply();
+  if (!Frontend::FindFonts("en").regular.found()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  {
+    FrontendTest::LogCapture quiet;
+    SessionOptions options;
+    options.seconds = 0;
+    options.memoryStore = true;
+    GameSession session(options);
+    walkedScene = &session.scene();
+    // Every location may be entered, and each has had its first visit.
+    for (const char* key : {"reactorFirstOpen", "SciensFirstOpen", "ColliderFirstOpen", "ComputerFirstOpen",
+                            "CardFirstOpen"})
+      Engine::PlayerPrefs::SetFlag(key);
+    session.Frame();
+    DataBaseResearh& research = *LnObj::sin->dataBaseResearh;
+    research.colliderResearchOpen = true;
+    research.reactorResearchOpen = true;
+    research.compLineResearched = true;
+    OpenClosePanels& panels = *LnObj::sin->openClosePanels;
+
+    Walk walk(shape, session);
+    std::map<std::string, int> kinds;
+    int faults = 0;
+    for (int lang = 0; lang < Language::languageCount; ++lang) {
+      SwitchLanguage(lang);
+      session.Frame();
+      Report report;
+      for (const Screen& screen : Screens()) {
+        if (!screen.built(panels)) continue;
+        screen.open(panels);
+        session.Frame();
+        if (screen.shows && !screen.shows(panels)->activeInHierarchy())
+          report.Add("screen did not open", screen.name, PathOf(screen.shows(panels)), "", "");
+        walk.Check(lang, screen.name, report);
+        screen.close(panels);
+        session.Frame();
+      }
+      faults += static_cast<int>(report.order.size());
+      PrintReport(std::to_string(shape.w) + "x" + std::to_string(shape.h) + " " + kLanguageCodes[lang], report, kinds);
+    }
+    std::ostringstream summary;
+    for (const auto& [kind, n] : kinds) summary << "  " << kind << ": " << n << "\n";
+    EXPECT_EQ(faults, 0) << "faults by kind at " << shape.w << "x" << shape.h << ":\n" << summary.str();
+  }
+  Engine::Screen::SetResolution(1080, 1920);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WalkScreens, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<WindowShape>& i) {
+                           return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
+// The schema may give an entry a width budget in ems: the widest line of each language's text,
+// measured with the real font at size 1, stays within it.
+TEST(TextBudgets, EveryLanguageKeepsTheWidestLineWithinTheBudget) {
+  if (!Frontend::FindFonts("en").regular.found()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  std::ifstream file(std::string(NUCLEON_TEXT_DATA) + "/schema.json");
+  ASSERT_TRUE(file) << NUCLEON_TEXT_DATA << "/schema.json";
+  const nlohmann::json schema = nlohmann::json::parse(file);
+  std::map<std::string, float> budgets;
+  for (const auto& e : schema.at("entries"))
+    if (e.contains("budget")) budgets[e.at("name").get<std::string>()] = e.at("budget").get<float>();
+  if (budgets.empty()) GTEST_SKIP() << "no entry of the schema has a budget yet";
+
+  std::ostringstream faults;
+  int count = 0;
+  for (int lang = 0; lang < Language::languageCount; ++lang) {
+    const Frontend::AtlasMetrics metrics(FontsFor(lang).fonts);
+    for (const TextTableInfo::Entry& e : TextTableInfo::Entries()) {
+      const auto b = budgets.find(e.name);
+      if (b == budgets.end()) continue;
+      e.visit(Table(), [&](int item, int l, const std::string& text) {
+        if (l != lang && !(l < 0 && lang == 1)) return;
+        const std::string plain = Engine::Text::StripRich(text);
+        float widest = 0.0f, line = 0.0f;
+        for (std::size_t at = 0; at < plain.size();) {
+          std::size_t next = at;
+          const char32_t cp = Frontend::DecodeUtf8(plain, at, next);
+          at = next;
+          if (cp == U'\n') {
+            line = 0.0f;
+            continue;
+          }
+          line += metrics.Advance(cp, 1.0f, false);
+          widest = std::max(widest, line);
+        }
+        if (widest > b->second + 1e-3f) {
+          ++count;
+          std::ostringstream w;
+          w.precision(2);
+          w << std::fixed << widest << " em > " << b->second << " em";
+          faults << "  " << e.name << "[" << item << "] " << kLanguageCodes[lang] << ": " << w.str() << " \""
+                 << Short(plain) << "\"\n";
+        }
+      });
+    }
+  }
+  EXPECT_EQ(count, 0) << faults.str();
+}
+
+}  // namespace
