@@ -16,6 +16,16 @@ namespace Frontend {
 // window is a 1080 x 1920 screen, 100 screen pixels per world unit, 50 window pixels per unit.
 // Window coordinates have their origin at the top left, y down; screen coordinates at the
 // lower left, y up.
+//
+// Fitting any window shape is the canvases' job, not this mapping's: they expand (the smaller of
+// the width and height scales), and the main camera widens by the same rule. Covering keeps the
+// pixel rules sound. The screen is at least 1080 x 1920 and equal to it on one axis, so the
+// expanding canvases scale by exactly 1 and height / 200 is exactly the view the camera needs
+// (10.8 units across on a tall window, 19.2 high on a wide one), and a drag threshold is the same
+// share of the screen as on the phone. A mapping that fits inside the reference would give
+// screens smaller than the phone's: height / 200 would then show less than the field and the
+// thresholds would grow relative to the screen; and with canvases matching height a tall window
+// is cut at the sides whatever the mapping, since a canvas keeps the window's shape.
 struct ScreenMapping {
   static constexpr float kReferenceWidth = 1080.0f;
   static constexpr float kReferenceHeight = 1920.0f;

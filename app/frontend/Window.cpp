@@ -219,7 +219,8 @@ void Window::DeleteFontTexture() {
 }
 
 void Window::SetFocus(bool focus) {
-  if (focus == focused_) return;
+  // Hiding the window for the quit takes its focus too; the quit is the news, not that.
+  if (focus == focused_ || hiddenForQuit_) return;
   focused_ = focus;
   if (!focus && input_ != nullptr) input_->Cancel();
   if (scene_ != nullptr) scene_->SendApplicationFocus(focus);
@@ -373,10 +374,36 @@ void Window::Render() {
   submitMs_.Add((t2 - t1) * 1000.0);
 }
 
+bool Window::QuitPending() const {
+  SDL_PumpEvents();
+  SDL_Event queued[64];
+  const int n = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_QUIT, SDL_WINDOWEVENT);
+  for (int i = 0; i < n; ++i) {
+    if (queued[i].type == SDL_QUIT) return true;
+    if (queued[i].type == SDL_WINDOWEVENT && queued[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+  }
+  return false;
+}
+
+void Window::HideForQuit() {
+  if (window_ == nullptr || hiddenForQuit_) return;
+  hiddenForQuit_ = true;
+  SDL_HideWindow(window_);
+  audio_.Close();  // the device's drain, too, happens out of sight
+}
+
+bool Window::idle() const {
+  if (window_ == nullptr) return false;
+  return minimized_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 bool Window::Step() {
   if (window_ == nullptr || scene_ == nullptr) return false;
   if (quitDelivered_) return false;
   const double start = NowSeconds();
+  // A close request usually comes with the focus loss, whose save hook runs first: the window
+  // goes at once, before any hook waits on the disk.
+  if (QuitPending()) HideForQuit();
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) HandleEvent(&e);
   SyncTextInput();
@@ -400,7 +427,8 @@ bool Window::Step() {
   }
   const bool lastFrame = options_.maxFrames > 0 && frames_ + 1 >= options_.maxFrames;
   if (lastFrame && !options_.screenshotPath.empty()) captureNext_ = true;
-  if (!minimized_) {
+  // Minimised or hidden: the game runs on, nothing is drawn.
+  if (!idle()) {
     Render();
     if (captureNext_) {
       int dw = 0;
@@ -459,7 +487,10 @@ void Window::DeliverQuit() {
   if (options_.timingLog && frames_ % 600 != 0) LogTiming();
   quitDelivered_ = true;
   quit_ = true;
-  // The game's save hooks run before anything is torn down.
+  // The player sees the window close now. The game's save hooks still run to the end before
+  // anything is torn down: the settings file's durable commit can take a second on a slow disk,
+  // and that wait, behind a window still shown, was the slow quit.
+  HideForQuit();
   if (options_.onQuit)
     options_.onQuit();
   else if (scene_ != nullptr)
@@ -470,6 +501,13 @@ int Window::Run() {
   using Clock = std::chrono::steady_clock;
   Clock::time_point next = Clock::now();
   while (Step()) {
+    if (idle()) {
+      // Nothing to show: wait for an event, at most a tenth of a second, so the game still ticks
+      // and the process stays nearly idle.
+      SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+      next = Clock::now();
+      continue;
+    }
     const int rate = Engine::Application::targetFrameRate > 0 ? Engine::Application::targetFrameRate : 60;
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     const Clock::time_point now = Clock::now();

@@ -79,6 +79,10 @@ class Window {
   void Close();
 
   bool quitting() const { return quit_; }
+  // Minimised or hidden: frames run the game but draw nothing, and Run waits for events
+  // (at most kIdleWaitMs) instead of pacing.
+  bool idle() const;
+  static constexpr int kIdleWaitMs = 100;
   const ScreenMapping& mapping() const { return mapping_; }
   // Mouse and keys into the model (the engine's EventSystem behind it); null before Attach.
   InputMapper* input() { return input_.get(); }
@@ -113,6 +117,10 @@ class Window {
   void DeleteFontTexture();
   void Render();
   void DeliverQuit();
+  // A quit or close request waits in the event queue.
+  bool QuitPending() const;
+  // Hides the window and silences it, ahead of the quit's save hooks.
+  void HideForQuit();
   void LogTiming() const;
   void SyncTextInput();
 
@@ -136,6 +144,7 @@ class Window {
   bool minimized_ = false;
   bool quit_ = false;
   bool quitDelivered_ = false;
+  bool hiddenForQuit_ = false;
   bool showOverlay_ = false;
   bool textInputWanted_ = false;
   bool checkTextInput_ = true;

@@ -108,7 +108,7 @@ class TestDisplay {
         dup2(devnull, 2);
       }
       // -displayfd: Xvfb picks a free display and writes its number, so parallel tests never clash.
-      execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+      execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
             "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -523,6 +523,117 @@ TEST_F(MainSceneE2E, TapsCreateAtomsAndADragMergesThem) {
   EXPECT_GE(BluePointsAround(shot, WindowPointOf(*slots[1]->gameObject()), 42.0f), 6);
   EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[0]->gameObject()), 42.0f), 0);
   EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[19]->gameObject()), 42.0f), 0);
+}
+
+// The main screen and two panels at the window shapes the game must fit, saved for a look:
+// build/frontend-test-output/main-540x1170.png and the like.
+class ScreenShapesE2E : public WindowDriver {
+ protected:
+  void SetUp() override {
+    if (!TestDisplay::Get().ok()) GTEST_SKIP() << TestDisplay::Get().why();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    Stop();
+    Engine::Screen::SetResolution(1080, 1920);
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  void Start(int w, int h) {
+    Stop();
+    Engine::Application::ResetRunState();
+    Frontend::ScreenMapping::ForWindow(w, h).Apply();
+    SessionOptions o;
+    o.memoryStore = true;
+    o.seconds = 0.0;
+    session = std::make_unique<GameSession>(o);
+    Frontend::WindowOptions opts;
+    opts.width = w;
+    opts.height = h;
+    opts.onFrame = [this] { session->Frame(); };
+    opts.onQuit = [this] {
+      // The window is out of sight before the save hooks run.
+      hiddenAtQuit = (SDL_GetWindowFlags(window->sdlWindow()) & SDL_WINDOW_HIDDEN) != 0;
+      session->Quit();
+    };
+    window = std::make_unique<Frontend::Window>(opts);
+    ASSERT_TRUE(window->Open());
+    window->Attach(session->scene());
+    Steps(3);
+  }
+  void Stop() {
+    if (window) window->Close();
+    window.reset();
+    session.reset();
+  }
+  void Steps(int n) override {
+    for (int i = 0; i < n; ++i) window->Step();
+  }
+  std::unique_ptr<GameSession> session;
+  bool hiddenAtQuit = false;
+};
+
+TEST_F(ScreenShapesE2E, MainScreenAndPanelsAtEveryShape) {
+  struct Shape {
+    int w, h;
+  };
+  for (const Shape s : {Shape{540, 960}, Shape{443, 960}, Shape{540, 1170}, Shape{900, 700}}) {
+    const std::string name = std::to_string(s.w) + "x" + std::to_string(s.h);
+    SCOPED_TRACE(name);
+    Start(s.w, s.h);
+    ASSERT_EQ(window->mapping().windowWidth, s.w);
+    ASSERT_EQ(window->mapping().windowHeight, s.h);
+    const Frontend::Image8 main = Capture("main-" + name + ".png");
+    EXPECT_GT(main.width, 0);
+    OpenClosePanels* panels = LnObj::sin->openClosePanels;
+    panels->OpenAchivePanel();
+    Steps(2);
+    EXPECT_GT(Capture("achievements-" + name + ".png").width, 0);
+    Frontend::PressTopClose(session->scene());
+    panels->OpenMenuPanel();
+    Steps(2);
+    EXPECT_GT(Capture("settings-" + name + ".png").width, 0);
+  }
+}
+
+// A resized window re-fits at once: the engine's screen follows and the creation button, anchored
+// to the bottom, stays at the bottom edge.
+TEST_F(ScreenShapesE2E, ResizingRefitsLive) {
+  Start(540, 960);
+  Engine::GameObject* create = session->main().createButton->gameObject();
+  const float before = WindowPointOf(*create).y;
+  SDL_SetWindowSize(window->sdlWindow(), 900, 700);
+  for (int i = 0; i < 30 && window->mapping().windowWidth != 900; ++i) Steps(1);
+  ASSERT_EQ(window->mapping().windowWidth, 900);
+  EXPECT_EQ(Engine::Screen::height, 1920);
+  EXPECT_EQ(Engine::Screen::width, window->mapping().screenWidth);
+  const float after = WindowPointOf(*create).y;
+  // 180 reference units above the bottom edge either way: the window is 1920 of them high.
+  EXPECT_NEAR(960.0f - before, 180.0f * 960.0f / 1920.0f, 1.5f);
+  EXPECT_NEAR(700.0f - after, 180.0f * 700.0f / 1920.0f, 1.5f);
+  EXPECT_GT(Capture("resized-900x700.png").width, 0);
+}
+
+// Hidden (or minimised): the game runs on, nothing is drawn; quitting hides the window before
+// the save hooks, which may wait on the disk.
+TEST_F(ScreenShapesE2E, HiddenWindowTicksWithoutDrawingAndQuitHidesFirst) {
+  Start(540, 960);
+  const std::size_t drawn = window->drawTimes().total();
+  const int frames = window->frames();
+  SDL_HideWindow(window->sdlWindow());
+  Steps(5);
+  EXPECT_TRUE(window->idle());
+  EXPECT_EQ(window->frames(), frames + 5);
+  EXPECT_EQ(window->drawTimes().total(), drawn);
+  SDL_ShowWindow(window->sdlWindow());
+  Steps(2);
+  EXPECT_FALSE(window->idle());
+  EXPECT_GT(window->drawTimes().total(), drawn);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(window->Step());
+  EXPECT_TRUE(hiddenAtQuit);
 }
 
 }  // namespace

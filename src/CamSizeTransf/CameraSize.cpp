@@ -30,6 +30,9 @@ void CameraSize::CalcPosition() {
   }
 }
 
+// The main camera also widens itself for the reference width (Camera::minimumWidth). On a screen
+// of at least 1080 x 1920 (the front end's), height / 200 is exactly that view, so a call here
+// agrees with it, and on any screen the view stays wide enough whatever this writes.
 void CameraSize::OrtograficSize() {
   if (Engine::Screen::width <= 0 || !mainCamera) return;
   const float aspect = static_cast<float>(Engine::Screen::height) / static_cast<float>(Engine::Screen::width);

@@ -103,7 +103,7 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   w.root->SetActive(false);
   auto* canvas = w.root->AddComponent<Engine::Canvas>();
   if (GameObject* cam = scene.Find("Main Camera")) canvas->worldCamera = cam->GetComponent<Engine::Camera>();
-  canvas->matchWidthOrHeight = 1.0f;
+  canvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
 
   GameObject* field = b.Box(w.root, "Traps", {0.0f, 120.0f}, {kTrapCell * kTrapColumns, kTrapCell * 4});
   for (int i = 0; i < kTrapCount; ++i) w.traps.push_back(BuildTrap(b, field, i));

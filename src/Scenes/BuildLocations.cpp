@@ -71,7 +71,7 @@ Engine::Canvas* LocationCanvas(SceneKit& ui, const std::string& name, Engine::Ca
   auto* canvas = root->AddComponent<Engine::Canvas>();
   canvas->worldCamera = cam;
   canvas->sortingOrder = kLocationOrder;
-  canvas->matchWidthOrHeight = 1.0f;
+  canvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
   ui.Img(ui.Stretch(root, "Background"), name + "_background", background);
   root->SetActive(false);
   return canvas;
@@ -342,7 +342,7 @@ LocationsWiring BuildLocations(Engine::Scene& scene, MainScene& main) {
   auto* mainMenuCanvas = mainMenu->AddComponent<Engine::Canvas>();
   mainMenuCanvas->worldCamera = main.camera;
   mainMenuCanvas->sortingOrder = kMainMenuOrder;
-  mainMenuCanvas->matchWidthOrHeight = 1.0f;
+  mainMenuCanvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
   out.mainMenuCanvas = mainMenu;
   if (main.fieldCanvas) {
     auto* together = main.fieldCanvas->AddComponent<ShowTogether>();

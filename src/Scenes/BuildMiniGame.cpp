@@ -180,7 +180,7 @@ MiniGameManager* BuildMiniGame(Engine::Scene& scene, LnObj& hub, GameObject* man
   if (const Engine::Canvas* hud = hudCanvas != nullptr ? hudCanvas->GetComponent<Engine::Canvas>() : nullptr)
     canvas->worldCamera = hud->worldCamera;
   canvas->sortingOrder = 40;
-  canvas->matchWidthOrHeight = 1.0f;
+  canvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
   game->minigameCanvas = canvasObj;
 
   // The darkening under the game, which also keeps taps off the main field.

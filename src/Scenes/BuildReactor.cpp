@@ -100,7 +100,7 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   out.root = scene.CreateObject("Reactor");
   auto* canvas = out.root->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = 5;
-  canvas->matchWidthOrHeight = 1.0f;
+  canvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
   ui.Img(ui.Box(out.root, "Background", {0.0f, 0.0f}, {1080.0f, 1920.0f}), "reactor_background",
          Color{0.04f, 0.08f, 0.07f, 1.0f});
 

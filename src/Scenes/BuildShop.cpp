@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Atoms/AllSlots.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Debug.h"
@@ -16,6 +17,7 @@
 #include "Scenes/SceneKit.h"
 #include "Shop/GiftShops.h"
 #include "Shop/LocationLoader.h"
+#include "Shop/ChangePositions.h"
 #include "Shop/ShopManager.h"
 #include "Shop/ShopPanel.h"
 #include "Shop/SlotAtomBy.h"
@@ -203,6 +205,14 @@ void BuildShop(Engine::Scene& scene, LnObj& hub, GameObject* managersParent, Gam
     ui.Manager<Engine::Net::HttpService>(managersParent, "HttpService");
   hub.locationLoader = ui.Manager<LocationLoader>(managersParent, "LocationLoader");
   hub.shopManager = ui.Manager<ShopManager>(managersParent, "ShopManager");
+  // The fields ShopManager has scaled at start on screens of 16:9 or wider. They are built at
+  // scale 1 for taller screens; the collider's 1.2121 still fits the reference width, which the
+  // expanding canvases always show, so this never pushes a field out of the window.
+  ChangePositions* positions = hub.shopManager->gameObject()->AddComponent<ChangePositions>();
+  hub.shopManager->changePositions = positions;
+  if (hub.allSlots) positions->slots = hub.allSlots->gameObject();
+  positions->reactor = scene.Find("Reactor/RodField");
+  positions->collider_C = scene.Find("Collider/Traps");
   GiftShops* gifts = ui.Manager<GiftShops>(managersParent, "GiftShops");
   hub.giftShop = gifts;
 

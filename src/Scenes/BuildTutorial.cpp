@@ -1,11 +1,14 @@
 #include "Scenes/BuildTutorial.h"
 
 #include <string>
+#include <vector>
 
 #include "Achive/AchBlock.h"
 #include "Achive/Achivement.h"
+#include "Collider/ParticleMan.h"
 #include "Atoms/Slot.h"
 #include "CamSizeTransf/CameraSize.h"
+#include "CamSizeTransf/SafeArea.h"
 #include "CamSizeTransf/TranspformUIElements.h"
 #include "Engine/Core/Canvas.h"
 #include "Engine/Core/GameObject.h"
@@ -166,12 +169,47 @@ void BuildLearningPrize(SceneKit& ui, GameObject* panelLayer, OpenClosePanels* o
   ocp->getlearningPrisePanel = w;
 }
 
-void BuildScreenFitting(SceneKit& ui, GameObject* managersParent) {
-  // The layout is anchored to the screen's edges, so no element needs moving on taller screens;
-  // the fitting still publishes the screen's proportions for the layouts that read them.
-  GameObject* o = ui.scene.CreateObject("ScreenFitting", managersParent);
-  o->AddComponent<CameraSize>();
-  o->AddComponent<TranspformUIElements>();
+// The screen fitting. The canvases expand so the whole 1080 x 1920 reference lies in any window
+// and the main camera widens with them, so nothing here has to keep controls inside the window;
+// the lists only spread the reference's layout over a taller screen. They hold centre-anchored
+// elements that lie inside the reference: moved by (incrTransform + 1) / 2 (CameraSize) or by the
+// screen's proportion (TranspformUIElements), such an element stays inside the expanded canvas
+// on a taller screen and moves towards the centre on a wider one. Edge-anchored controls are in
+// neither list: the canvas already takes them to the window's edges.
+void BuildScreenFitting(SceneKit& ui, LnObj& hub, GameObject* managersParent, GameObject* panelLayer) {
+  Engine::Scene& scene = ui.scene;
+  GameObject* o = scene.CreateObject("ScreenFitting", managersParent);
+  auto* fit = o->AddComponent<CameraSize>();
+  auto* transform = o->AddComponent<TranspformUIElements>();
+  auto add = [](std::vector<GameObject*>& list, GameObject* element) {
+    if (element) list.push_back(element);
+  };
+  // The reactor's header and bars above and below its rod field follow the HUD's bars out
+  // towards the edges; the field stays in the middle.
+  for (const char* path : {"Reactor/Header", "Reactor/FillingBar", "Reactor/RodsMultiplier", "Reactor/BuyRod",
+                           "Reactor/ProductionBar"})
+    add(fit->rectTransforms, scene.Find(path));
+  // The collider's attempt and injection counts under its field.
+  if (ParticleMan* pm = hub.particleMan) {
+    if (pm->attemtQuaNow2Txt) add(fit->rectTransforms, pm->attemtQuaNow2Txt->gameObject());
+    if (pm->ingectionsQaunity_Txt) add(fit->rectTransforms, pm->ingectionsQaunity_Txt->gameObject());
+  }
+  // The reactor's filling notes pop up between the filling bar and the rod field; they keep that
+  // place in proportion to the screen's height.
+  for (const char* path : {"Reactor/FillingInfo", "Reactor/LastReactorInfo", "Reactor/FinalCongratulation"})
+    add(transform->transforms, scene.Find(path));
+
+  // The panels keep clear of notches and bars: every panel of the layer lies in its safe area,
+  // while the darkening backdrop still covers the whole screen.
+  if (!panelLayer) return;
+  GameObject* safe = ui.Stretch(panelLayer, "SafeArea");
+  safe->AddComponent<SafeArea>();
+  const std::vector<GameObject*> children = panelLayer->children();
+  for (GameObject* child : children) {
+    if (child == safe || child->name == "PanelPanel") continue;
+    child->SetParent(safe);
+  }
+  if (GameObject* backdrop = panelLayer->Find("PanelPanel")) safe->SetSiblingIndex(backdrop->GetSiblingIndex() + 1);
 }
 
 }  // namespace
@@ -180,8 +218,6 @@ LearningMngr2* BuildTutorial(Engine::Scene& scene, MainScene& main, GameObject* 
   SceneKit ui{scene};
   LnObj& hub = *main.hub;
   OpenClosePanels* ocp = hub.openClosePanels;
-
-  BuildScreenFitting(ui, managersParent);
 
   auto* learn = ui.Manager<LearningMngr2>(managersParent, "LearningMngr2");
   hub.learningManager2 = learn;
@@ -261,5 +297,7 @@ LearningMngr2* BuildTutorial(Engine::Scene& scene, MainScene& main, GameObject* 
       if (row) learn->allUpBlocks.push_back(row);
   }
   BuildLearningPrize(ui, panelLayer, ocp, *learn);
+  // Last: it gathers the panel layer's panels, the tutorial's prize among them.
+  BuildScreenFitting(ui, hub, managersParent, panelLayer);
   return learn;
 }

@@ -132,7 +132,7 @@ LanguageBindings LanguageBindings::Build(Engine::Scene& scene, MainScene& main) 
     auto* canvas = out.menuCanvas->AddComponent<Engine::Canvas>();
     canvas->worldCamera = main.camera;
     canvas->sortingOrder = 30;
-    canvas->matchWidthOrHeight = 1.0f;
+    canvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
   }
 
   out.settings = BuildSettings(kit, out.menuCanvas, "menuPanel", language);

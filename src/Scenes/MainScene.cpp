@@ -103,6 +103,10 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   out.camera = camObj->AddComponent<Engine::Camera>();
   // The reference layout shows 19.2 world units from top to bottom, 100 canvas units each.
   out.camera->orthographicSize = Engine::Canvas::referenceHeight / (2.0f * Engine::Canvas::unitsPerWorldUnit);
+  // and at least the reference's 10.8 across: on a window taller than 9:16 the view grows with the
+  // expanding canvases, so the field keeps 100 canvas units to a world unit and its outer
+  // columns stay in view.
+  out.camera->minimumWidth = Engine::Canvas::referenceWidth / Engine::Canvas::unitsPerWorldUnit;
   out.camera->backgroundColor = Color{0.05f, 0.06f, 0.12f, 1.0f};
 
   // Managers, one object each, under one root.
@@ -145,7 +149,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   auto* fieldCanvas = out.fieldCanvas->AddComponent<Engine::Canvas>();
   fieldCanvas->renderMode = Engine::Canvas::RenderMode::WorldSpace;
   fieldCanvas->worldCamera = out.camera;
-  fieldCanvas->matchWidthOrHeight = 1.0f;
+  fieldCanvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
 
   GameObject* slotsObj = scene.CreateObject("AllSlots", out.fieldCanvas);
   slotsObj->transform.localPosition = {0.0f, -0.7f, 0.0f};
@@ -235,7 +239,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   auto* hud = out.hudCanvas->AddComponent<Engine::Canvas>();
   hud->worldCamera = out.camera;
   hud->sortingOrder = 10;
-  hud->matchWidthOrHeight = 1.0f;
+  hud->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
   InfoTexts* info = hub->infoTxt;
   const Vector2 bottom = SceneKit::kBottom;
   GameObject* header = b.Box(out.hudCanvas, "Header", {0.0f, -150.0f}, {1040.0f, 260.0f}, SceneKit::kTop);

@@ -87,7 +87,7 @@ void BuildPanels(Engine::Scene& scene, MainScene& out) {
   auto* canvas = layer->AddComponent<Engine::Canvas>();
   canvas->worldCamera = panelCam;
   canvas->sortingOrder = 100;
-  canvas->matchWidthOrHeight = 1.0f;
+  canvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
   ocp->infoCanvas = canvas;
   if (out.fieldCanvas) {
     ocp->mainCanvas = out.fieldCanvas->GetComponent<Engine::Canvas>();

@@ -11,6 +11,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/UI/RectUtility.h"
+#include "Scenes/GameSession.h"
+#include "Shop/ChangePositions.h"
+#include "Shop/ShopManager.h"
 
 namespace {
 
@@ -135,6 +139,90 @@ TEST_F(ScreenFitting, ElementsScaleWithTheWholeScreen) {
     EXPECT_NEAR(element->rect.anchoredPosition.y, c.y, 1e-3f);
     EXPECT_FLOAT_EQ(element->rect.anchoredPosition.x, 30.0f);
   }
+}
+
+// The shop's manager has the fields scaled when it starts, only where the screen is 16:9 or wider.
+TEST_F(ScreenFitting, TheFieldsGrowOnlyOnScreensOfSmallProportion) {
+  for (const bool little : {false, true}) {
+    SCOPED_TRACE(little);
+    Build(1080, 1920, {0.0f, 0.0f, 1080.0f, 1920.0f});
+    CameraSize::LittleProporzia = little;
+    Engine::GameObject* slots = scene->CreateObject("Slots");
+    Engine::GameObject* reactor = scene->CreateObject("Reactor");
+    Engine::GameObject* collider = scene->CreateObject("Collider");
+    for (Engine::GameObject* o : {slots, reactor, collider}) o->transform.localScale = {0.9f, 0.9f, 1.0f};
+    Engine::GameObject* shop = scene->CreateObject("ShopManager");
+    auto* positions = shop->AddComponent<ChangePositions>();
+    positions->slots = slots;
+    positions->reactor = reactor;
+    positions->collider_C = collider;
+    shop->AddComponent<ShopManager>()->changePositions = positions;
+    scene->Frame();
+    const Engine::Vector3 kept{0.9f, 0.9f, 1.0f};
+    EXPECT_EQ(slots->transform.localScale, little ? Engine::Vector3(1.0f, 1.0f, 0.0f) : kept);
+    EXPECT_EQ(reactor->transform.localScale, little ? Engine::Vector3(1.0f, 1.0f, 0.0f) : kept);
+    EXPECT_EQ(collider->transform.localScale, little ? Engine::Vector3(1.2121f, 1.2121f, 0.0f) : kept);
+  }
+}
+
+// The whole game at a 16:9 and a taller screen: the flag is set from the scene's own lists, the
+// fields scale and the reactor's rows spread, and none of it leaves the canvas, which the
+// expanding canvases make at least the reference's 1080 x 1920.
+class ScreenFittingInTheGame : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    session.reset();
+    Engine::Screen::SetResolution(1080, 1920);
+  }
+  void Start(int w, int h) {
+    session.reset();
+    Engine::Screen::SetResolution(w, h);
+    SessionOptions o;
+    o.seconds = 0;
+    o.memoryStore = true;
+    session = std::make_unique<GameSession>(o);
+    session->Frame();
+  }
+  Engine::Rect CanvasRect(const char* path) const {
+    Engine::GameObject* o = session->scene().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? Engine::RectUtility::WorldRectInCanvas(*o) : Engine::Rect{};
+  }
+  std::unique_ptr<GameSession> session;
+};
+
+TEST_F(ScreenFittingInTheGame, TheSceneListsSetTheFlagAndStayInside) {
+  const struct {
+    const char* name;
+    int w, h;
+    bool little;
+    float colliderScale;
+  } cases[] = {
+      {"16:9", 1080, 1920, true, 1.2121f},
+      {"4:3", 1440, 1920, true, 1.2121f},
+      {"landscape", 2469, 1920, true, 1.2121f},
+      {"9:19.5", 1080, 2340, false, 1.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.w, c.h);
+    EXPECT_EQ(CameraSize::LittleProporzia, c.little);
+    Engine::GameObject* traps = session->scene().Find("Collider/Content/Traps");
+    ASSERT_NE(traps, nullptr);
+    EXPECT_FLOAT_EQ(traps->transform.localScale.x, c.colliderScale);
+    const float halfW = static_cast<float>(c.w) / 2.0f / std::min(c.w / 1080.0f, c.h / 1920.0f);
+    const float halfH = static_cast<float>(c.h) / 2.0f / std::min(c.w / 1080.0f, c.h / 1920.0f);
+    for (const char* path : {"Collider/Content/Traps", "Collider/Content/Attempts", "Reactor/Header",
+                             "Reactor/FillingBar", "Reactor/BuyRod", "Reactor/ProductionBar", "Reactor/FillingInfo"}) {
+      const Engine::Rect r = CanvasRect(path);
+      EXPECT_GE(r.x, -halfW) << path;
+      EXPECT_LE(r.xMax(), halfW) << path;
+      EXPECT_GE(r.y, -halfH) << path;
+      EXPECT_LE(r.yMax(), halfH) << path;
+    }
+  }
+  // On the taller screen the reactor's header moved half-way with the screen: 760 x (1.21875 + 1) / 2.
+  EXPECT_NEAR(CanvasRect("Reactor/Header").center().y, 760.0f * (2340.0f / 1080.0f / 1.7777778f + 1.0f) / 2.0f, 0.5f);
 }
 
 }  // namespace

@@ -88,6 +88,44 @@ TEST_F(CoreCameraTest, CanvasScalesTheReferenceToTheScreen) {
   EXPECT_FLOAT_EQ(back.y, 2400.0f);
 }
 
+// An expanding canvas takes the smaller scale, so the reference always fits; a camera with a
+// minimum width widens its view on narrow screens by the same rule.
+TEST_F(CoreCameraTest, ExpandingCanvasAndCameraKeepTheReferenceInView) {
+  auto* canvas = scene->CreateObject("Canvas")->AddComponent<Canvas>();
+  canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+  canvas->matchWidthOrHeight = 1.0f;  // not read when expanding
+  GameObject* o = scene->CreateObject("Main Camera");
+  auto* cam = o->AddComponent<Camera>();
+  cam->orthographicSize = 9.6f;
+  cam->minimumWidth = 10.8f;
+  struct Case {
+    int w, h;
+    float scale;
+    float view;
+  };
+  const Case cases[] = {
+      {1080, 1920, 1.0f, 9.6f},    // the reference
+      {1080, 2340, 1.0f, 11.7f},   // taller: the width decides, the view grows
+      {886, 1920, 886.0f / 1080.0f, 5.4f * 1920.0f / 886.0f},
+      {1440, 1920, 1.0f, 9.6f},    // 4:3: the height decides
+      {2469, 1920, 1.0f, 9.6f},    // landscape
+      {540, 960, 0.5f, 9.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Screen::SetResolution(c.w, c.h);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+    EXPECT_GE(canvas->size().x, 1080.0f - 0.01f);
+    EXPECT_GE(canvas->size().y, 1920.0f - 0.01f);
+    EXPECT_NEAR(cam->viewSize(), c.view, 1e-4f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 9.6f);  // the scene's value stays
+    const Vector3 left = cam->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+    const Vector3 right = cam->ScreenToWorldPoint({static_cast<float>(c.w), static_cast<float>(c.h), 0.0f});
+    EXPECT_GE(right.x - left.x, 10.8f - 1e-3f);
+    EXPECT_GE(right.y - left.y, 19.2f - 1e-3f);
+  }
+}
+
 TEST(CoreApplicationTest, LanguageComesFromTheLocaleName) {
   struct Case {
     const char* locale;

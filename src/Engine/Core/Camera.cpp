@@ -20,9 +20,15 @@ Camera::Camera() { Cameras().push_back(this); }
 
 Camera::~Camera() { std::erase(Cameras(), this); }
 
+float Camera::viewSize() const {
+  if (minimumWidth <= 0.0f || Screen::width <= 0 || Screen::height <= 0) return orthographicSize;
+  const float forWidth = 0.5f * minimumWidth * static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
+  return std::max(orthographicSize, forWidth);
+}
+
 float Camera::unitsPerPixel() const {
   if (Screen::height <= 0) return 0.0f;
-  return 2.0f * orthographicSize / static_cast<float>(Screen::height);
+  return 2.0f * viewSize() / static_cast<float>(Screen::height);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

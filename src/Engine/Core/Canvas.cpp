@@ -1,5 +1,6 @@
 #include "Engine/Core/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Screen.h"
@@ -8,8 +9,11 @@ namespace Engine {
 
 float Canvas::scaleFactor() const {
   if (Screen::width <= 0 || Screen::height <= 0) return 1.0f;
-  const float logW = std::log2(static_cast<float>(Screen::width) / referenceWidth);
-  const float logH = std::log2(static_cast<float>(Screen::height) / referenceHeight);
+  const float scaleW = static_cast<float>(Screen::width) / referenceWidth;
+  const float scaleH = static_cast<float>(Screen::height) / referenceHeight;
+  if (screenMatchMode == ScreenMatchMode::Expand) return std::min(scaleW, scaleH);
+  const float logW = std::log2(scaleW);
+  const float logH = std::log2(scaleH);
   const float m = Mathf::Clamp01(matchWidthOrHeight);
   return std::exp2(logW + (logH - logW) * m);
 }

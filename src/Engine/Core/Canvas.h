@@ -25,6 +25,11 @@ class Canvas : public Component {
 
   Camera* worldCamera = nullptr;
   int sortingOrder = 0;
+  // MatchWidthOrHeight follows matchWidthOrHeight. Expand takes the smaller of the width and
+  // height scales, so the whole reference always lies inside the screen and the canvas grows
+  // past it on the other axis: the screens use it, so no control leaves a window of any shape.
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   // 0 fits the width, 1 fits the height, in between blends (logarithmically).
   float matchWidthOrHeight = 0.5f;
 

@@ -62,7 +62,7 @@ RectUtility::Placement RectUtility::RootPlacement(const GameObject& root) {
   const Canvas* canvas = root.GetComponent<Canvas>();
   if (canvas && canvas->renderMode == Canvas::RenderMode::WorldSpace) {
     const Camera* cam = canvas->worldCamera ? canvas->worldCamera : Camera::main();
-    const float ortho = cam && cam->orthographicSize > 0.0f ? cam->orthographicSize
+    const float ortho = cam && cam->viewSize() > 0.0f ? cam->viewSize()
                                                             : Canvas::referenceHeight / (2.0f * Canvas::unitsPerWorldUnit);
     p.worldScale = p.size.y / (2.0f * ortho);
     if (cam && cam->gameObject()) {
