@@ -57,7 +57,7 @@ void RewardService(Engine::Scene& scene) {
 }
 
 void QuantBalance(SceneKit& ui, Engine::Scene& scene, LnObj& hub) {
-  GameObject* panel = scene.Find("InfoCanvas/AdsPanel");
+  GameObject* panel = scene.Find("InfoCanvas/SafeArea/AdsPanel");
   if (panel == nullptr) return;
   // Left of the cool-down, under the title: what the quant buttons can spend.
   GameObject* holder = ui.Box(panel, "Quants", {-385.0f, 625.0f}, {170.0f, 60.0f});
@@ -176,7 +176,7 @@ void LabNeuronTiles(SceneKit& ui, Engine::Scene& scene) {
 
 // The scanner under the highest atom of either shop.
 void ShopScanners(SceneKit& ui, Engine::Scene& scene) {
-  for (const char* shop : {"InfoCanvas/ShopPanel/GiftsSection/MaxAtom", "InfoCanvas/ShopPanel_RU/GiftsSection/MaxAtom"}) {
+  for (const char* shop : {"InfoCanvas/SafeArea/ShopPanel/GiftsSection/MaxAtom", "InfoCanvas/SafeArea/ShopPanel_RU/GiftsSection/MaxAtom"}) {
     GameObject* slot = scene.Find(shop);
     if (slot == nullptr) continue;
     // A beam along the slot's foot, clear of the atom's disc and symbol.

@@ -104,7 +104,7 @@ TEST(PlacedWidgets, ConnectivityProbeSitsIdleBesideTheRewardService) {
 
 TEST(PlacedWidgets, BoostsPanelShowsTheQuantsAndFollowsAPurchase) {
   WidgetsScene s;
-  GameObject* holder = s.Find("InfoCanvas/AdsPanel/Quants");
+  GameObject* holder = s.Find("InfoCanvas/SafeArea/AdsPanel/Quants");
   ASSERT_NE(holder, nullptr);
   auto* balance = holder->GetComponent<QuantQuaText>();
   ASSERT_NE(balance, nullptr);
@@ -276,8 +276,8 @@ TEST(PlacedWidgets, ScienceLabRevealsItsNeuronTilesWhenFirstShown) {
 
 TEST(PlacedWidgets, ShopScannerRunsWhileTheShopIsShown) {
   WidgetsScene s;
-  for (const char* path : {"InfoCanvas/ShopPanel/GiftsSection/MaxAtom/Scaner",
-                           "InfoCanvas/ShopPanel_RU/GiftsSection/MaxAtom/Scaner"}) {
+  for (const char* path : {"InfoCanvas/SafeArea/ShopPanel/GiftsSection/MaxAtom/Scaner",
+                           "InfoCanvas/SafeArea/ShopPanel_RU/GiftsSection/MaxAtom/Scaner"}) {
     SCOPED_TRACE(path);
     GameObject* o = s.Find(path);
     ASSERT_NE(o, nullptr);
@@ -285,7 +285,7 @@ TEST(PlacedWidgets, ShopScannerRunsWhileTheShopIsShown) {
     ASSERT_NE(scaner, nullptr);
     EXPECT_FALSE(scaner->move);
   }
-  auto* scaner = s.Find("InfoCanvas/ShopPanel/GiftsSection/MaxAtom/Scaner")->GetComponent<Scaner>();
+  auto* scaner = s.Find("InfoCanvas/SafeArea/ShopPanel/GiftsSection/MaxAtom/Scaner")->GetComponent<Scaner>();
   s.ocp->OpenShopPanel();
   ASSERT_TRUE(scaner->gameObject()->activeInHierarchy());
   EXPECT_TRUE(scaner->move);
