@@ -153,6 +153,38 @@ FillRegion ComputeFillRegion(Image::FillMethod method, int origin, bool clockwis
   return r;
 }
 
+FillRegion ComputeFillRegion(Image::FillMethod method, int origin, bool clockwise, float amount, Vector2 sizePx) {
+  FillRegion r = ComputeFillRegion(method, origin, clockwise, amount);
+  if (r.full || r.empty) return r;
+  const double f = std::clamp(static_cast<double>(amount), 0.0, 1.0);
+  const double w = std::max(0.0, static_cast<double>(sizePx.x));
+  const double h = std::max(0.0, static_cast<double>(sizePx.y));
+  double across = 0.0;  // window pixels across the shown part at its widest
+  switch (method) {
+    case Image::FillMethod::Horizontal: across = f * w; break;
+    case Image::FillMethod::Vertical: across = f * h; break;
+    default: {
+      // The outer edge of the sweep: its angle times the farthest corner's distance from the pivot.
+      const RadialSweep s = RadialSweepFor(method, origin, clockwise, amount);
+      double reach = 0.0;
+      for (Vector2 c : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}})
+        reach = std::max(reach, std::hypot((c.x - s.pivot.x) * w, (c.y - s.pivot.y) * h));
+      across = (s.to - s.from) * reach;
+      break;
+    }
+  }
+  if (across < 1.0) {
+    r.pieces.clear();
+    r.empty = true;
+  }
+  return r;
+}
+
+FillRegion FillRegionOf(const Image& image, Vector2 sizePx) {
+  if (image.type != Image::ImageType::Filled) return FillRegionOf(image);
+  return ComputeFillRegion(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(), sizePx);
+}
+
 FillRegion FillRegionOf(const Image& image) {
   if (image.type != Image::ImageType::Filled) {
     FillRegion r;

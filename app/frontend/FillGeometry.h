@@ -34,8 +34,14 @@ struct RadialSweep {
 bool IsRadial(Engine::Image::FillMethod method);
 RadialSweep RadialSweepFor(Engine::Image::FillMethod method, int origin, bool clockwise, float amount);
 FillRegion ComputeFillRegion(Engine::Image::FillMethod method, int origin, bool clockwise, float amount);
+// The same for a rect of sizePx window pixels: a shown part less than a pixel across (a strip
+// thinner than a pixel, a sweep whose outer edge is shorter than one) is empty, since drawn with
+// its anti-aliased edge it would show as a stray line.
+FillRegion ComputeFillRegion(Engine::Image::FillMethod method, int origin, bool clockwise, float amount,
+                             Engine::Vector2 sizePx);
 // What an image shows: the whole square unless it is Filled.
 FillRegion FillRegionOf(const Engine::Image& image);
+FillRegion FillRegionOf(const Engine::Image& image, Engine::Vector2 sizePx);
 
 // Sutherland-Hodgman: the part of a convex subject inside a convex clip polygon.
 Polygon ClipConvex(const Polygon& subject, const Polygon& clip);

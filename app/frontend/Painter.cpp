@@ -169,9 +169,15 @@ void Painter::Rect(float x0, float y0, float x1, float y1, Engine::Color c, floa
   for (int k = 0; k < 4; ++k) {
     for (int i = 0; i <= seg; ++i) {
       const float a = startAngle[k] + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(seg);
-      p.push_back({corners[k].x + rx * std::cos(a), corners[k].y + ry * std::sin(a)});
+      const Engine::Vector2 v{corners[k].x + rx * std::cos(a), corners[k].y + ry * std::sin(a)};
+      // Arcs of a capsule meet where they end: one point there, not two a rounding error apart
+      // whose order may flip and leave the outline not convex.
+      if (!p.empty() && std::fabs(p.back().x - v.x) < 1e-4f && std::fabs(p.back().y - v.y) < 1e-4f) continue;
+      p.push_back(v);
     }
   }
+  if (p.size() > 1 && std::fabs(p.front().x - p.back().x) < 1e-4f && std::fabs(p.front().y - p.back().y) < 1e-4f)
+    p.pop_back();
   EmitClipped(p, c);
 }
 

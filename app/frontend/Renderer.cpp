@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "Engine/Core/Camera.h"
 #include "Engine/Core/GameObject.h"
@@ -24,12 +26,20 @@ namespace Frontend {
 
 namespace {
 
-// The look of a widget's picture in the engine we imitate: greyed and half transparent while
-// not interactable, darker while pressed.
-constexpr Engine::Color kDisabledTint{0.78431374f, 0.78431374f, 0.78431374f, 0.5f};
-constexpr Engine::Color kPressedTint{0.78431374f, 0.78431374f, 0.78431374f, 1.0f};
-
 Engine::Color Mul(Engine::Color a, Engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A state's tint from the widget's colour block.
+Engine::Color Tint(Engine::Color c, float multiplier) {
+  return {std::min(1.0f, c.r * multiplier), std::min(1.0f, c.g * multiplier), std::min(1.0f, c.b * multiplier),
+          std::min(1.0f, c.a * multiplier)};
+}
+
+// A picture of a widget that cannot be used: its colour drained to grey, then the disabled
+// tint, so a coloured button reads as off even on a dark panel.
+Engine::Color Disabled(Engine::Color c, Engine::Color tint) {
+  const float l = 0.30f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return Mul(Engine::Color{l, l, l, c.a}, tint);
+}
 
 bool LooksLikeParticle(const std::string& sprite) {
   for (const char* p : {"*particle*", "*spark*", "*glow*", "*effect*"})
@@ -57,10 +67,15 @@ struct DrawVisitor {
   double now;
   const Engine::GameObject* pressed;
   Painter painter;
-  // Pictures whose widget is disabled or pressed this frame, and labels of the field being
-  // edited; each usually sits on the widget's own object or below it, so it is visited later.
-  std::vector<const Engine::Image*> disabled;
-  std::vector<const Engine::Image*> pressedImages;
+  // Pictures whose widget is disabled or pressed this frame with the tint they take, and labels
+  // of the field being edited; each usually sits on the widget's own object or below it, so it
+  // is visited later.
+  std::vector<std::pair<const Engine::Image*, Engine::Color>> disabled;
+  std::vector<std::pair<const Engine::Image*, Engine::Color>> pressedImages;
+  // Per object being visited: the disabled tint of the nearest widget at or above it that
+  // cannot be used (its labels and icons are dimmed with it), or none. An interactable widget
+  // below a disabled one starts afresh.
+  std::vector<std::optional<Engine::Color>> offScope;
   std::vector<const Engine::Text*> caretTexts;
   int clipDepth = 0;
 
@@ -83,25 +98,37 @@ struct DrawVisitor {
     Engine::Rect clipWin;
     if (clip) {
       clipWin = map.ScreenRectToWindow(n.clip);
-      if (clipWin.width <= 0.0f || clipWin.height <= 0.0f) return true;
+      if (clipWin.width <= 0.0f || clipWin.height <= 0.0f) {
+        // Nothing of it shows; Leave still pops its scope.
+        offScope.push_back(std::nullopt);
+        return true;
+      }
     }
     const float ww = static_cast<float>(map.windowWidth);
     const float wh = static_cast<float>(map.windowHeight);
     // Widget states first: they decide how this object's pictures look.
+    std::optional<Engine::Color> off = offScope.empty() ? std::nullopt : offScope.back();
     for (const auto& c : o.components()) {
       if (auto* sel = dynamic_cast<Engine::Selectable*>(c.get()); sel != nullptr && sel->enabled()) {
         const Engine::Image* target = sel->targetGraphic != nullptr ? sel->targetGraphic : o.GetComponent<Engine::Image>();
+        const bool usable = sel->IsInteractable();
+        if (usable) {
+          off.reset();
+        } else {
+          off = Tint(sel->colors.disabledColor, sel->colors.colorMultiplier);
+        }
         if (target != nullptr) {
-          if (!sel->IsInteractable())
-            disabled.push_back(target);
+          if (!usable)
+            disabled.emplace_back(target, *off);
           else if (pressed == &o)
-            pressedImages.push_back(target);
+            pressedImages.emplace_back(target, Tint(sel->colors.pressedColor, sel->colors.colorMultiplier));
         }
         if (auto* field = dynamic_cast<Engine::InputField*>(sel); field != nullptr && field->isFocused()) {
           if (field->textComponent != nullptr) caretTexts.push_back(field->textComponent);
         }
       }
     }
+    offScope.push_back(off);
     const bool visible = Overlaps(win, ww, wh) && (!clip || Overlaps(win, clipWin.xMax(), clipWin.yMax()));
     if (!visible) {
       ++r.stats_.culled;
@@ -131,23 +158,33 @@ struct DrawVisitor {
     return true;
   }
 
-  void Leave(const NodeGeometry&) {}
+  void Leave(const NodeGeometry&) {
+    if (!offScope.empty()) offScope.pop_back();
+  }
 
-  static bool In(const std::vector<const Engine::Image*>& v, const Engine::Image* i) {
-    return std::find(v.begin(), v.end(), i) != v.end();
+  static const Engine::Color* In(const std::vector<std::pair<const Engine::Image*, Engine::Color>>& v,
+                                 const Engine::Image* i) {
+    for (const auto& [img, tint] : v)
+      if (img == i) return &tint;
+    return nullptr;
+  }
+
+  const Engine::Color* OffTint() const {
+    return offScope.empty() || !offScope.back() ? nullptr : &*offScope.back();
   }
 
   void DrawImage(const Engine::Image& img, Engine::Rect win, float alpha) {
     ++r.stats_.images;
     Engine::Color color = img.color.WithAlpha(img.color.a * alpha);
-    if (In(disabled, &img)) color = Mul(color, kDisabledTint);
-    else if (In(pressedImages, &img)) color = Mul(color, kPressedTint);
+    if (const Engine::Color* t = In(disabled, &img)) color = Disabled(color, *t);
+    else if (const Engine::Color* scope = OffTint()) color = Disabled(color, *scope);
+    else if (const Engine::Color* p = In(pressedImages, &img)) color = Mul(color, *p);
     if (color.a <= 0.002f || win.width <= 0.0f || win.height <= 0.0f) return;
     if (img.preserveAspect && std::fabs(win.width - win.height) > 0.5f) {
       const float s = std::min(win.width, win.height);
       win = Engine::Rect{win.x + (win.width - s) * 0.5f, win.y + (win.height - s) * 0.5f, s, s};
     }
-    const FillRegion fill = FillRegionOf(img);
+    const FillRegion fill = FillRegionOf(img, Engine::Vector2{win.width, win.height});
     if (fill.empty) return;
     RadialSweep sweep;
     const bool radial = img.type == Engine::Image::ImageType::Filled && IsRadial(img.fillMethod) && !fill.full;
@@ -176,7 +213,9 @@ struct DrawVisitor {
     in.minPx = MinTextPx(map.scale);
     const TextLayoutResult layout = r.text_.Layout(txt.spans(), in);
     r.text_.SetList(list);
-    r.text_.Draw(layout, n.alpha);
+    // The label of a widget that cannot be used fades with its picture.
+    const Engine::Color* off = OffTint();
+    r.text_.Draw(layout, off != nullptr ? n.alpha * off->a : n.alpha);
     if (caret) DrawCaret(layout, in.fontPx, txt.color.WithAlpha(txt.color.a * n.alpha));
   }
 

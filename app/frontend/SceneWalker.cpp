@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "Engine/UI/UIRaycaster.h"
+
 namespace Frontend {
 
 std::vector<Engine::GameObject*> SceneWalker::RootsInDrawOrder(const Engine::Scene& scene) {
-  // The same roots and order as Engine::EventSystem::CanvasRoots, so what is drawn on top is
-  // what a tap reaches.
-  std::vector<Engine::GameObject*> roots;
-  roots.reserve(scene.roots().size());
-  for (Engine::GameObject* r : scene.roots()) {
-    if (r != nullptr && r->activeInHierarchy() && !r->destroying() && r->GetComponent<Engine::Canvas>() != nullptr)
-      roots.push_back(r);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](const Engine::GameObject* a, const Engine::GameObject* b) {
-    return a->GetComponent<Engine::Canvas>()->sortingOrder < b->GetComponent<Engine::Canvas>()->sortingOrder;
-  });
-  return roots;
+  // The raycaster's own order, so what is drawn on top is what a tap reaches.
+  return Engine::UIRaycaster::CanvasRoots(scene);
 }
 
 float SceneWalker::ApplyGroups(const Engine::GameObject& object, float alpha) {

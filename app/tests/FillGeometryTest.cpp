@@ -137,6 +137,56 @@ TEST(FillGeometry, EndsAndOddAmounts) {
   EXPECT_NEAR(Frontend::RegionArea(Frontend::FillRegionOf(simple)), 0.2f, 1e-6f);
 }
 
+TEST(FillGeometry, APartLessThanAPixelAcrossIsNotDrawn) {
+  // Drawn with its soft edge, a shown part thinner than a pixel becomes a stray line: a tick on
+  // an almost empty bar, a clock hand on a timer that has just started.
+  struct Case {
+    const char* what;
+    M method;
+    Vector2 sizePx;
+    float amount;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"slot bar at 1%", M::Horizontal, {30.0f, 5.0f}, 0.01f, false},
+      {"slot bar at 3%", M::Horizontal, {30.0f, 5.0f}, 0.03f, false},
+      {"slot bar at 4%", M::Horizontal, {30.0f, 5.0f}, 0.04f, true},
+      {"wide bar at 0.2%", M::Horizontal, {400.0f, 25.0f}, 0.002f, false},
+      {"wide bar at 0.3%", M::Horizontal, {400.0f, 25.0f}, 0.003f, true},
+      {"tall bar at 1%", M::Vertical, {20.0f, 60.0f}, 0.01f, false},
+      {"tall bar at 2%", M::Vertical, {20.0f, 60.0f}, 0.02f, true},
+      {"timer at 0.1%", M::Radial360, {120.0f, 120.0f}, 0.001f, false},
+      {"timer at 0.5%", M::Radial360, {120.0f, 120.0f}, 0.005f, true},
+      {"half dial at 0.1%", M::Radial180, {120.0f, 60.0f}, 0.001f, false},
+      {"quarter at 0.5%", M::Radial90, {100.0f, 100.0f}, 0.005f, true},
+  };
+  for (const Case& c : cases) {
+    for (int origin = 0; origin < 4; ++origin) {
+      for (bool cw : {false, true}) {
+        const FillRegion r = ComputeFillRegion(c.method, origin, cw, c.amount, c.sizePx);
+        EXPECT_EQ(!r.empty, c.shown) << c.what << ", origin " << origin << (cw ? ", clockwise" : "");
+        if (c.shown) {
+          // Shown parts are exactly those of the unit square.
+          EXPECT_FLOAT_EQ(Frontend::RegionArea(r),
+                          Frontend::RegionArea(ComputeFillRegion(c.method, origin, cw, c.amount)))
+              << c.what;
+        } else {
+          EXPECT_TRUE(r.pieces.empty()) << c.what;
+        }
+      }
+    }
+  }
+  // The ends and pictures that are not Filled are as without a size.
+  EXPECT_TRUE(ComputeFillRegion(M::Horizontal, 0, false, 1.0f, {1.0f, 1.0f}).full);
+  Image bar;
+  bar.SetFillAmount(0.01f);
+  EXPECT_TRUE(Frontend::FillRegionOf(bar, {30.0f, 5.0f}).full) << "only Filled images are cut";
+  bar.type = Image::ImageType::Filled;
+  bar.fillMethod = M::Horizontal;
+  EXPECT_TRUE(Frontend::FillRegionOf(bar, {30.0f, 5.0f}).empty);
+  EXPECT_FALSE(Frontend::FillRegionOf(bar, {300.0f, 5.0f}).empty);
+}
+
 TEST(FillGeometry, RadialSweepAnglesFollowOriginAndDirection) {
   // The sweep that a disc sprite is drawn with: start where the origin says, turn the right way.
   const Frontend::RadialSweep top = Frontend::RadialSweepFor(M::Radial360, Image::Origin360Top, true, 0.25f);

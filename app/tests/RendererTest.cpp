@@ -84,6 +84,53 @@ TEST_F(RendererTest, WidgetLooksFollowTheirState) {
   EXPECT_TRUE(Draw().empty()) << "inactive objects are not drawn";
 }
 
+TEST_F(RendererTest, AWidgetThatCannotBeUsedLooksOffWithItsLabelsAndIcons) {
+  // A red button (left half of the window) with a white label and an icon, and inside it a
+  // small button of its own that still works (right of centre); the window's x tells them apart.
+  GameObject* o = f.Box("Button", root, {-270, 0}, {500, 300});
+  f.Picture(o)->color = Engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+  auto* button = o->AddComponent<Engine::Button>();
+  auto* label = f.Box("Label", o, {0, 60}, {400, 100})->AddComponent<Engine::Text>();
+  label->text = "Go";
+  label->fontSize = 60;
+  f.Picture(f.Box("Icon", o, {-150, -80}, {80, 80}))->color = Engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
+  GameObject* inner = f.Box("Inner", root, {270, 0}, {200, 200});
+  f.Picture(inner)->color = Engine::Color{0.0f, 0.0f, 1.0f, 1.0f};
+  inner->AddComponent<Engine::Button>();
+  inner->SetParent(o);
+  inner->rect.anchoredPosition = {540, 0};
+  f.scene->Begin();
+  struct Look {
+    int maxAlpha = 0;
+    bool coloured = false;  // any vertex not grey
+  };
+  auto look = [](const std::vector<Vtx>& v, bool left) {
+    Look l;
+    for (const Vtx& x : v) {
+      if ((x.x < 270.0f) != left || x.a == 0) continue;
+      l.maxAlpha = std::max(l.maxAlpha, x.a);
+      l.coloured = l.coloured || x.r != x.g || x.g != x.b;
+    }
+    return l;
+  };
+  std::vector<Vtx> v = Draw();
+  EXPECT_TRUE(look(v, true).coloured);
+  EXPECT_EQ(look(v, true).maxAlpha, 255);
+
+  button->interactable = false;
+  v = Draw();
+  EXPECT_FALSE(look(v, true).coloured) << "picture, label and icon greyed";
+  EXPECT_EQ(look(v, true).maxAlpha, 128) << "and half transparent, the label too";
+  EXPECT_TRUE(look(v, false).coloured) << "a working widget inside keeps its look";
+  EXPECT_EQ(look(v, false).maxAlpha, 255);
+
+  // The widget's own colour block says how disabled looks.
+  button->colors.disabledColor = Engine::Color{1.0f, 1.0f, 1.0f, 0.25f};
+  EXPECT_EQ(look(Draw(), true).maxAlpha, 64);
+  button->interactable = true;
+  EXPECT_TRUE(look(Draw(), true).coloured);
+}
+
 TEST_F(RendererTest, PicturesSitWhereTheirRectsAre) {
   GameObject* o = f.Box("Box", root, {100, -200}, {200, 100});
   f.Picture(o);
@@ -162,6 +209,37 @@ TEST_F(RendererTest, FillsCutThePicture) {
   for (const Vtx& p : ring) {
     EXPECT_GE(p.x, 269.0f);
     EXPECT_LE(p.y, 481.0f);
+  }
+}
+
+TEST_F(RendererTest, BarsAreConvexOutlinesAtEveryFill) {
+  // A capsule bar, its ends half circles: where the end arcs meet, one point, so the outline
+  // stays convex. A point twice, a rounding error apart in flipped order, turns triangles of
+  // the fill over; drawn with their soft edges they showed as tick marks along the bar.
+  GameObject* o = f.Box("Bar", root, {0, 0}, {760, 56});
+  auto* img = f.Picture(o, "bar_fill");
+  img->type = Engine::Image::ImageType::Filled;
+  img->fillMethod = Engine::Image::FillMethod::Horizontal;
+  f.scene->Begin();
+  for (const float amount : {1.0f, 0.5f, 0.05f, 0.02f}) {
+    img->SetFillAmount(amount);
+    gui.NewFrame();
+    renderer.Draw(*f.scene, f.mapping, gui.Background(), 1.0);
+    const ImDrawList* list = gui.Background();
+    int forward = 0;
+    int backward = 0;
+    for (int i = 0; i + 2 < list->IdxBuffer.Size; i += 3) {
+      const ImVec2 a = list->VtxBuffer[list->IdxBuffer[i]].pos;
+      const ImVec2 b = list->VtxBuffer[list->IdxBuffer[i + 1]].pos;
+      const ImVec2 c = list->VtxBuffer[list->IdxBuffer[i + 2]].pos;
+      const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+      if (area > 1e-3f) ++forward;
+      if (area < -1e-3f) ++backward;
+    }
+    gui.EndFrame();
+    EXPECT_GT(forward + backward, 0) << amount;
+    EXPECT_EQ(std::min(forward, backward), 0) << "fill " << amount << ": " << forward << " triangles one way, "
+                                                << backward << " the other";
   }
 }
 

@@ -152,7 +152,8 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
 
   // The switchboard's panels over one backdrop.
   OpenCloseCollider* ocp = w.openCloseCollider;
-  GameObject* panels = scene.CreateObject("Panels", w.root);
+  // Over the whole screen, so the backdrop covers it.
+  GameObject* panels = b.Stretch(w.root, "Panels");
   ocp->fakePanel = Panel(b, panels, "fakePanel");
   b.Img(ocp->fakePanel, "panel_dim", Color{0.0f, 0.0f, 0.0f, 0.6f}, true);
   ocp->byTrapsInfo = Panel(b, panels, "byTrapsInfo");

@@ -17,6 +17,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Language/TextBinding.h"
+#include "Main_Singlton/Little/AntimaterInfoPanel.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/OpenClosePanels.h"
@@ -227,6 +228,9 @@ LearningMngr2* BuildTutorial(Engine::Scene& scene, MainScene& main, GameObject* 
   // at the HUD's centre: it covers nothing of the HUD itself.
   GameObject* root = ui.Box(main.hudCanvas, "Learning", {0.0f, 0.0f}, {0.0f, 0.0f});
   learn->mainLearnObj = root;
+  // The HUD's own panel, the antimatter breakdown, lies over the HUD's buttons and the hints:
+  // nothing but what belongs to it is drawn over it.
+  if (hub.antimaterInfoPanel && hub.antimaterInfoPanel->thisGo) hub.antimaterInfoPanel->thisGo->SetAsLastSibling();
 
   const Vector2 top = SceneKit::kTop;
   const Vector2 bottom = SceneKit::kBottom;

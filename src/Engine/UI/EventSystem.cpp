@@ -43,16 +43,7 @@ bool EventSystem::Alive(const GameObject* o) const {
 GameObject* EventSystem::pressedObject() const { return Alive(pressObject_) ? pressObject_ : nullptr; }
 GameObject* EventSystem::dragObject() const { return Alive(dragObject_) ? dragObject_ : nullptr; }
 
-std::vector<GameObject*> EventSystem::CanvasRoots() const {
-  std::vector<GameObject*> roots;
-  for (GameObject* r : scene_.roots()) {
-    if (r->activeInHierarchy() && !r->destroying() && r->GetComponent<Canvas>()) roots.push_back(r);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
-  });
-  return roots;
-}
+std::vector<GameObject*> EventSystem::CanvasRoots() const { return UIRaycaster::CanvasRoots(scene_); }
 
 GameObject* EventSystem::RaycastScreen(Vector2 screenPos) const {
   std::vector<GameObject*> roots = CanvasRoots();

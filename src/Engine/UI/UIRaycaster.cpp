@@ -1,5 +1,10 @@
 #include "Engine/UI/UIRaycaster.h"
 
+#include <algorithm>
+
+#include "Engine/Core/Canvas.h"
+#include "Engine/Core/Scene.h"
+
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/IDragHandler.h"
 #include "Engine/UI/IPointerClickHandler.h"
@@ -52,6 +57,19 @@ GameObject* Cast(GameObject& o, const RectUtility::Placement& p, Vector2 point, 
 }
 
 }  // namespace
+
+std::vector<GameObject*> UIRaycaster::CanvasRoots(const Scene& scene) {
+  std::vector<GameObject*> roots;
+  roots.reserve(scene.roots().size());
+  for (GameObject* r : scene.roots()) {
+    if (r != nullptr && r->activeInHierarchy() && !r->destroying() && r->GetComponent<Canvas>() != nullptr)
+      roots.push_back(r);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
+    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+  });
+  return roots;
+}
 
 bool UIRaycaster::HasPointerReceiver(const GameObject& o) {
   if (!o.activeInHierarchy()) return false;

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Scene;
+
 // Finds what lies under a point of a canvas (canvas space, see RectUtility).
 //
 // Drawing order is the hierarchy's: a parent under its children, a later sibling over an
@@ -22,6 +24,11 @@ namespace Engine {
 // it: it is not looked through.
 class UIRaycaster {
  public:
+  // The canvases from the bottom one to the top one: the active root objects that carry a
+  // Canvas, a higher sortingOrder on top, equal orders in the scene's root order (later on
+  // top). Taps go through them from the top down; the front end draws them from the bottom up.
+  static std::vector<GameObject*> CanvasRoots(const Scene& scene);
+
   // The top-most object catching a tap at the point, or nullptr.
   static GameObject* Raycast(GameObject& root, Vector2 canvasPoint);
 
