@@ -225,7 +225,10 @@ class PanelBackdrops : public ::testing::Test {
 TEST_F(PanelBackdrops, HitTestingAgreesWithDrawingOrderNothingUnderABackdropTakesATap) {
   // Every panel of the panel layer, opened in turn over the main field.
   int covered = 0;
-  std::vector<GameObject*> panels = ocp->infoCanvas->gameObject()->children();
+  // The panels sit in the layer's safe area; the backdrop stays beside it.
+  GameObject* safe = ocp->infoCanvas->gameObject()->Find("SafeArea");
+  ASSERT_NE(safe, nullptr);
+  std::vector<GameObject*> panels = safe->children();
   ASSERT_GT(panels.size(), 20u);
   for (GameObject* panel : panels) {
     if (panel == ocp->panelPanel) continue;

@@ -343,9 +343,6 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   // The location switcher with every location's screen and menu, and the unlock check.
   BuildLocations(scene, out);
 
-  // The small widgets that sit on the screens built above.
-  PlaceWidgets(scene, out);
-
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);
 
@@ -354,6 +351,9 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The tutorial's hints and hands, and the screen fitting.
   BuildTutorial(scene, out, managers, scene.Find("InfoCanvas"));
+
+  // The small widgets that sit on the screens built above, panels already in their safe area.
+  PlaceWidgets(scene, out);
 
   // The local save, the focus record and the cloud-save policy.
   BuildSaveWiring(scene, *hub, managers);
