@@ -104,12 +104,15 @@ struct LaidOut {
   Frontend::TextLayoutResult layout;
   float fontPx = 0.0f;
 };
-LaidOut LayOut(const Engine::Text& label, const Rect& rect, float pxPerFontUnit, const Frontend::GlyphMetrics& m) {
+LaidOut LayOut(const Engine::Text& label, const Rect& rect, float pxPerFontUnit, float minPx,
+               const Frontend::GlyphMetrics& m) {
   Frontend::TextLayoutInput in;
   in.pxPerFontUnit = pxPerFontUnit;
   in.fontPx = static_cast<float>(label.fontSize) * pxPerFontUnit;
   in.box = rect;
   in.alignment = label.alignment;
+  in.shrinkToFit = true;
+  in.minPx = minPx;
   return {Frontend::LayoutText(label.spans(), in, m), in.fontPx};
 }
 
@@ -272,7 +275,7 @@ class Walk {
     std::vector<std::vector<Rect>> drawn(seen.labels.size());
     for (std::size_t i = 0; i < seen.labels.size(); ++i) {
       const Seen::Label& l = seen.labels[i];
-      const LaidOut out = LayOut(*l.text, l.rect, l.pxPerFontUnit, metrics);
+      const LaidOut out = LayOut(*l.text, l.rect, l.pxPerFontUnit, minPx, metrics);
       const std::string path = PathOf(l.object);
       Rect ink{0, 0, 0, 0};
       float smallest = 1e9f;
@@ -292,6 +295,9 @@ class Walk {
         if (!Empty(cut)) drawn[i].push_back(cut);
       }
       if (Empty(ink)) continue;
+      // Clipping keeps the drawing inside the rect, but the player loses the cut-off words.
+      if (out.layout.clipped)
+        report.Add("cut off", screen, path, l.text->displayText(), "rect " + Box(l.rect));
       if (!Contains(l.rect, ink, 1.0f))
         report.Add("outside its rect", screen, path, l.text->displayText(), "text " + Box(ink) + " rect " + Box(l.rect));
       if (smallest < minPx && !drawn[i].empty())
