@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frontend/Painter.h"
+#include "frontend/SpriteColors.h"
 #include "frontend/SpriteLibrary.h"
 
 namespace Frontend {
@@ -16,14 +17,7 @@ using Engine::Vector2;
 
 constexpr float kPi = 3.14159265358979f;
 
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Towards(Color c, Color to, float t) {
-  return Color{c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t, c.a};
-}
-Color Rgb(unsigned v, float a = 1.0f) {
-  return Color::FromBytes((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF).WithAlpha(a);
-}
+using namespace SpriteColors;
 // Dark ink for marks drawn onto a shape of the tint.
 Color InkOn(Color c) { return Color{0.08f, 0.08f, 0.12f, c.a}; }
 

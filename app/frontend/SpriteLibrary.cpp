@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/DataBase.h"
 #include "frontend/Painter.h"
+#include "frontend/SpriteColors.h"
 
 namespace Frontend {
 
@@ -21,9 +22,7 @@ using Engine::Vector2;
 
 constexpr float kPi = 3.14159265358979f;
 
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Towards(Color c, Color to, float t) { return Color{c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t, c.a}; }
+using namespace SpriteColors;
 Color White(float a) { return {1.0f, 1.0f, 1.0f, a}; }
 
 Polygon Ellipse(Vector2 c, float rx, float ry, float rotation, int n) {
@@ -200,8 +199,6 @@ void ArrowSide(Painter& p, const SpriteArgs& a, bool right) {
     p.Rect(0.48f, 0.38f, 0.92f, 0.62f, a.color);
   }
 }
-
-Color Rgb(unsigned v) { return Color::FromBytes((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
 
 // Three bands, top to bottom (or left to right when vertical).
 void Bands(Painter& p, const Color& tint, unsigned a, unsigned b, unsigned c, bool vertical, float mid = 1.0f / 3) {

@@ -1,15 +1,12 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Ads/InternetAccess.h"
@@ -18,59 +15,10 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Net/HttpClient.h"
 
+#include "CannedHttpServer.h"
+
 namespace {
 
-// Answers every connection on 127.0.0.1 with one status and counts the requests.
-class StatusServer {
- public:
-  explicit StatusServer(int status) : status_(status) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd_, 4);
-    socklen_t len = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        const int c = ::accept(fd_, nullptr, nullptr);
-        if (c < 0) continue;
-        std::string in;
-        char buf[2048];
-        while (in.find("\r\n\r\n") == std::string::npos) {
-          pollfd q{c, POLLIN, 0};
-          if (::poll(&q, 1, 2000) <= 0) break;
-          const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-          if (n <= 0) break;
-          in.append(buf, static_cast<size_t>(n));
-        }
-        ++requests;
-        const std::string out =
-            "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-        ::send(c, out.data(), out.size(), MSG_NOSIGNAL);
-        ::close(c);
-      }
-    });
-  }
-  ~StatusServer() {
-    stop_ = true;
-    thread_.join();
-    ::close(fd_);
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-  std::atomic<int> requests{0};
-
- private:
-  int status_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 // An address on loopback where nobody listens: the connection is refused.
 std::string DeadUrl() {
@@ -86,9 +34,9 @@ std::string DeadUrl() {
 }
 
 TEST(InternetAccess, FirstAddressThatAnswersAtAllDecides) {
-  StatusServer ok(200);
-  StatusServer missing(404);
-  StatusServer spare(200);
+  CannedHttpServer ok(200);
+  CannedHttpServer missing(404);
+  CannedHttpServer spare(200);
   const std::string dead = DeadUrl();
   struct Case {
     const char* name;

@@ -1,73 +1,16 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "Main_Singlton/GamePlatform.h"
 #include "Shop/CountryIP.h"
 #include "Shop/ShopScene.h"
 
+#include "CannedHttpServer.h"
+
 namespace {
 
-// Answers every connection on 127.0.0.1 with one canned reply and counts the requests.
-class CannedServer {
- public:
-  CannedServer(int status, std::string body) : status_(status), body_(std::move(body)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd_, 4);
-    socklen_t len = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        const int c = ::accept(fd_, nullptr, nullptr);
-        if (c < 0) continue;
-        std::string in;
-        char buf[2048];
-        while (in.find("\r\n\r\n") == std::string::npos) {
-          pollfd q{c, POLLIN, 0};
-          if (::poll(&q, 1, 2000) <= 0) break;
-          const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-          if (n <= 0) break;
-          in.append(buf, static_cast<size_t>(n));
-        }
-        ++requests;
-        const std::string out = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " +
-                                std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
-        ::send(c, out.data(), out.size(), MSG_NOSIGNAL);
-        ::close(c);
-      }
-    });
-  }
-  ~CannedServer() {
-    stop_ = true;
-    thread_.join();
-    ::close(fd_);
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/json"; }
-  std::atomic<int> requests{0};
-
- private:
-  int status_;
-  std::string body_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 TEST(LocationLoader, RegionFromPlatformOrLookup) {
   struct Case {
@@ -89,7 +32,7 @@ TEST(LocationLoader, RegionFromPlatformOrLookup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CannedServer server(c.status, c.body);
+    CannedHttpServer server(c.status, c.body, "/json");
     ShopScene s;
     auto* platform = s.Make<GamePlatform>("GamePlatform");
     platform->platform = c.platform;
@@ -121,7 +64,7 @@ TEST(LocationLoader, RegionFromPlatformOrLookup) {
 }
 
 TEST(LocationLoader, DestroyedBeforeTheAnswerNeverHearsIt) {
-  CannedServer server(200, "{\"country\":\"RU\"}");
+  CannedHttpServer server(200, "{\"country\":\"RU\"}", "/json");
   ShopScene s;
   s.hub->locationLoader->lookupUrl = server.Url();
   s.Begin();
