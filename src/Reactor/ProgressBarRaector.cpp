@@ -19,7 +19,11 @@ int Threshold(const DataBaseReactor& db, int lvl) {
              : 0;
 }
 
+// A new production level: the buy button's price follows it at once (it would otherwise keep
+// the old level's price until the panel's button or the next entry into the reactor), then the
+// new-production-level panel opens.
 void OpenNewLevelPanel() {
+  if (ByUransRods::instance) ByUransRods::instance->ReactorStart();
   if (OpenClosePanels::instance) OpenClosePanels::instance->OpenFillingReactorPanel();
 }
 

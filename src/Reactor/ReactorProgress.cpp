@@ -14,6 +14,8 @@
 #include "Main_Singlton/Save.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "Reactor/DataBaseReactor.h"
+#include "Reactor/UpSomeLvlRods.h"
+#include "ComputerLocation/ComputerLineProgress.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AllScienist.h"
 
@@ -156,6 +158,7 @@ void ReactorProgress::ResetGame() {
   ReCalcCostUpUranRods();
   ShowLevel();
   MultiplierTextView();
+  UpSomeLvlRods::haveEczo = false;
 }
 
 void ReactorProgress::ShowLevel() {
@@ -226,8 +229,14 @@ void ReactorProgress::CalcNewBonusValue(int k) {
     case 5:
       if (hub->mnPr && hub->computerLinePr && hub->cardBonus) hub->TotatNeitrino_MultiplierBonus();
       break;
+    case 2:
+      // The lines keep their computed profit: without this they pay the old flops per fill.
+      if (hub->computerLinePr) hub->computerLinePr->CalcProfit();
+      break;
+    case 3:
+      if (hub->computerLinePr) hub->computerLinePr->CalcPrestige();
+      break;
     default:
-      // Bonuses 2 and 3 are factors in the data centre's own line and prestige formulas.
       break;
   }
 }

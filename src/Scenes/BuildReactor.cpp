@@ -23,6 +23,7 @@
 #include "Reactor/ReactorProgress.h"
 #include "Reactor/SlotForMerge.h"
 #include "Reactor/UraniumRod.h"
+#include "Scenes/BuildReactorPanels.h"
 #include "Scenes/SceneKit.h"
 
 namespace {
@@ -184,6 +185,7 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   production->fillingLine = Bar(ui, prodObj, "Progress", {0.0f, 0.0f}, {200.0f, 36.0f});
   production->prBarPS = ui.Burst(prodObj, 8);
 
+  BuildReactorPanels(scene, hub, out);
   out.root->SetActive(false);
   return out;
 }

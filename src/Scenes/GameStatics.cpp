@@ -66,6 +66,10 @@
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/SlotForMerge.h"
 #include "Reactor/ReactorProgress.h"
+#include "Reactor/ReactorBonusPanel.h"
+#include "Reactor/UpSomeLvlRods.h"
+#include "Reactor/infoReactorSlot.h"
+#include "Reactor/infoRodSlot.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AIFrame.h"
 #include "Sciens/AI/AIPAnel.h"
@@ -121,6 +125,10 @@ void ResetGameStatics() {
   CreateTimeBonus::ResetStatics();
   GetAtomReward::ResetStatics();
   ReactorProgress::ResetStatics();
+  ReactorBonusPanel::ResetStatics();
+  UpSomeLvlRods::ResetStatics();
+  infoReactorSlot::ResetStatics();
+  infoRodSlot::ResetStatics();
   AllSlotsReactorMerge::ResetStatics();
   DataBaseReactor::ResetStatics();
   SlotForMerge::ResetStatics();
