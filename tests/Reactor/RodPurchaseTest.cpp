@@ -117,7 +117,7 @@ TEST(RodPurchase, TheModuleDiscountAndTheReactorLevelSetThePrice) {
   }
 }
 
-TEST(RodPurchase, ANewProductionLevelPricesTheButtonOnlyWhenItsPanelIsConfirmed) {
+TEST(RodPurchase, ANewProductionLevelIsSoldAtItsOwnPriceBeforeItsPanelIsConfirmed) {
   Scene s;
   s.Begin();
   s.mn->prestigeScore = 1e6f;
@@ -126,10 +126,11 @@ TEST(RodPurchase, ANewProductionLevelPricesTheButtonOnlyWhenItsPanelIsConfirmed)
   s.buy->ByUraniumRods();
   ASSERT_EQ(s.db->rodProdLvl, 1);
   EXPECT_TRUE(s.Shown(s.newProdLevelPanel));
-  // The next rod is already of the new level, still at the old price.
+  // The next rod is of the new level, and so is its price.
   s.buy->ByUraniumRods();
   EXPECT_EQ(s.Rod(1)->number, 1);
-  EXPECT_EQ(s.mn->prestigeScore, 1e6f - 5000);
+  EXPECT_EQ(s.mn->prestigeScore, 1e6f - 2500 - 5000);
+  EXPECT_EQ(s.buy->costBy, 5000.0f);
   s.production->IncreaseRodProdsLvl();
   EXPECT_EQ(s.buy->costBy, 5000.0f);
   EXPECT_EQ(s.production->fisrtRods->number, 1);
