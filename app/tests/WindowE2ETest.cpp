@@ -33,8 +33,15 @@
 #include "Atoms/AtomCreater.h"
 #include "Atoms/Slot.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Reactor/AllSlotsReactorMerge.h"
+#include "Reactor/ByUransRods.h"
+#include "Reactor/DataBaseReactor.h"
+#include "Reactor/SlotForMerge.h"
+#include "Reactor/UraniumRod.h"
 #include "Scenes/GameSession.h"
+#include "Sciens/Researh/DataBaseResearh.h"
 
 // Mesa, ICU, fontconfig and the X libraries keep caches for the whole process on purpose.
 extern "C" const char* __lsan_default_suppressions() {
@@ -634,6 +641,56 @@ TEST_F(ScreenShapesE2E, HiddenWindowTicksWithoutDrawingAndQuitHidesFirst) {
   Push(quit);
   EXPECT_FALSE(window->Step());
   EXPECT_TRUE(hiddenAtQuit);
+}
+
+TEST_F(MainSceneE2E, TheReactorBuysMergesByDragAndOpensASlot) {
+  LnObj* hub = LnObj::sin;
+  ASSERT_NE(hub, nullptr);
+  hub->dataBaseResearh->reactorResearchOpen = true;
+  Engine::Scene& scene = session->scene();
+  GameObject* menu = scene.Find("LocationMenuCanvas");
+  ASSERT_NE(menu, nullptr);
+  Click(WindowPointOf(*menu->Find("LocationMenu/LocationMenuButton")));
+  Steps(20);  // the menu's opening
+  Click(WindowPointOf(*menu->Find("LocationMenu/Frame/Entries/Reactor")));
+  Steps(3);
+  ASSERT_TRUE(DataBaseReactor::reactorOpen);
+  OpenClosePanels* ocp = hub->openClosePanels;
+  Click(WindowPointOf(*ocp->openNewLoactionBonusPanel->Find("Take")));
+  Steps(2);
+  if (ocp->learningReactor && ocp->learningReactor->activeSelf()) ocp->CloseLearingReactorPanal();
+  Steps(2);
+  ASSERT_FALSE(ocp->infoPanelOpen);
+
+  hub->mnPr->prestigeScore = 5000;
+  ByUransRods::instance->ReactorStart();
+  const Vector2 buy = WindowPointOf(*scene.Find("Reactor/BuyRod"));
+  Click(buy);
+  Steps(15);  // the button's check after a purchase
+  Click(buy);
+  Steps(15);
+  AllSlotsReactorMerge* field = hub->allSlotsReactorMerge;
+  ASSERT_EQ(field->uraniumRods[0]->number, 0);
+  ASSERT_EQ(field->uraniumRods[1]->number, 0);
+
+  DragFromTo(WindowPointOf(*field->slotForMerges[0]->gameObject()), WindowPointOf(*field->slotForMerges[1]->gameObject()));
+  Steps(2);
+  EXPECT_EQ(field->uraniumRods[0]->number, -1);
+  EXPECT_EQ(field->uraniumRods[1]->number, 1);
+  EXPECT_EQ(AllSlotsReactorMerge::totalRoadsFilling, 2);
+
+  hub->mnPr->antimatterScore = 3000;
+  Click(WindowPointOf(*field->slotForMerges[8]->gameObject()));
+  Steps(2);
+  ASSERT_TRUE(ocp->ByReactorSlotPanel->activeInHierarchy());
+  Capture("reactor-slot-panel-540x960.png");
+  Click(WindowPointOf(*ocp->ByReactorSlotPanel->Find("Antimatter")));
+  Steps(2);
+  EXPECT_TRUE(field->slotForMerges[8]->worked_ReactorSlot);
+  EXPECT_FALSE(ocp->infoPanelOpen);
+  Steps(30);  // past the merge's sparks
+  const Frontend::Image8 shot = Capture("reactor-540x960.png");
+  EXPECT_GT(shot.width, 0);
 }
 
 }  // namespace

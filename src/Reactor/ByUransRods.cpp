@@ -1,5 +1,6 @@
 #include "Reactor/ByUransRods.h"
 
+#include "Ads/Ads.h"
 #include "Atoms/FieldSound.h"
 #include "Card_Generator/TotalCardBonus.h"
 #include "Main_Singlton/FireBStats.h"
@@ -16,7 +17,9 @@
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/MergeRods.h"
 #include "Reactor/ProgressBarRaector.h"
+#include "Reactor/ReactorProgress.h"
 #include "Reactor/SlotForMerge.h"
+#include "Reactor/UraniumRod.h"
 
 namespace {
 
@@ -61,10 +64,22 @@ int ByUransRods::AllSlotsQuantCost() {
 
 void ByUransRods::ReactorStart() {
   costBy = DiscountedRodCost();
+  if (const DataBaseReactor* db = DataBaseReactor::instanse) priceProdLvl_ = db->rodProdLvl;
+  priceReactorLvl_ = ReactorProgress::ReactorLvl;
   CheckButton();
 }
 
+void ByUransRods::RefreshPriceIfLevelsChanged() {
+  const DataBaseReactor* db = DataBaseReactor::instanse;
+  if (!db) return;
+  if (db->rodProdLvl == priceProdLvl_ && ReactorProgress::ReactorLvl == priceReactorLvl_) return;
+  costBy = DiscountedRodCost();
+  priceProdLvl_ = db->rodProdLvl;
+  priceReactorLvl_ = ReactorProgress::ReactorLvl;
+}
+
 void ByUransRods::CheckButton() {
+  RefreshPriceIfLevelsChanged();
   LnObj* hub = LnObj::sin;
   AllSlotsReactorMerge* field = Field();
   const DataBaseReactor* db = DataBaseReactor::instanse;
@@ -80,6 +95,7 @@ void ByUransRods::ByUraniumRods() {
   LnObj* hub = LnObj::sin;
   AllSlotsReactorMerge* field = Field();
   if (!hub || !hub->mnPr || !field || !createRod) return;
+  RefreshPriceIfLevelsChanged();
   if (costBy > hub->mnPr->prestigeScore) return;
   field->isFull = field->fillingNow >= field->maxUransRod;
   // A count that disagrees with the field must not take neutrinos for a rod with no place.
@@ -92,11 +108,34 @@ void ByUransRods::ByUraniumRods() {
   if (hub->cardBonus) hub->ReactorEczoPower();
   field->RodRefresh();
   if (hub->progressBarRaector) hub->progressBarRaector->ReactAction();
+  if (upSomeEczoByEczo) upSomeEczoByEczo();
+  if (changeReactorProgress) changeReactorProgress();
   EventMaster::reactorAction_Event.Raise();
 
   // Not usable again until the delayed check: a second tap cannot buy on a stale state.
   if (bybttn) bybttn->interactable = false;
   Invoke("CheckButton", [this] { CheckButton(); }, recheckDelay);
+}
+
+void ByUransRods::ByUraniumRodInSlot(SlotForMerge* slot) {
+  LnObj* hub = LnObj::sin;
+  AllSlotsReactorMerge* field = Field();
+  if (!hub || !hub->mnPr || !field || !createRod || !slot) return;
+  // A closed slot or one holding a rod would lose the rod or hold one it cannot show.
+  if (!slot->worked_ReactorSlot || !slot->uraniumRod || slot->HasRod()) return;
+  const float price = DiscountedRodCost();
+  if (price > hub->mnPr->prestigeScore) return;
+
+  hub->Neitrino_Inc(-price);
+  field->fillingNow += 1;
+  field->isFull = field->fillingNow >= field->maxUransRod;
+  createRod->CreateRods(slot);
+  if (hub->cardBonus) hub->ReactorEczoPower();
+  field->RodRefresh();
+  if (hub->progressBarRaector) hub->progressBarRaector->ReactAction();
+  if (upSomeEczoByEczo) upSomeEczoByEczo();
+  CheckButton();
+  EventMaster::reactorAction_Event.Raise();
 }
 
 void ByUransRods::BySlotForAntimater() {
@@ -113,14 +152,23 @@ void ByUransRods::BySlotForAntimater() {
   CheckButton();
 }
 
+void ByUransRods::ShowRewardAds() {
+  // Without a closed slot chosen, or while the shared reward waits, the reward would be spent on
+  // nothing.
+  if (!ClosedChosenSlot() || !Ads::instance || !Ads::instance->rewardTime) return;
+  Ads::instance->ShowReward(this);
+}
+
 void ByUransRods::RewardBonus() {
   SlotForMerge* slot = MergeRods::slot1;
   if (!slot) return;
   slot->worked_ReactorSlot = true;
   slot->AppointData_Reactor();
-  if (AllSlotsReactorMerge* field = Field()) field->CheckMaxCountSlotForRods();
+  AllSlotsReactorMerge* field = Field();
+  if (field) field->CheckMaxCountSlotForRods();
   CloseSlotPanel();
   CheckButton();
+  if (field && field->fillingNow < field->maxUransRod && checkSlotPanelReward) checkSlotPanelReward();
 }
 
 void ByUransRods::RewardBonusQuant() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "Ads/IGetingRewardBonus.h"
 #include "Engine/Core/Component.h"
 
 namespace Engine {
@@ -6,10 +9,11 @@ class Button;
 class Image;
 }  // namespace Engine
 class CreateRod;
+class SlotForMerge;
 
 // Buying rods for neutrinos with the reactor's buy button, and opening closed rod slots for
 // antimatter or quants.
-class ByUransRods : public Engine::Component {
+class ByUransRods : public Engine::Component, public IGetingRewardBonus {
  public:
   static inline ByUransRods* instance = nullptr;
   // Quants for opening one slot.
@@ -22,6 +26,12 @@ class ByUransRods : public Engine::Component {
   Engine::Button* bybttn = nullptr;
   Engine::Image* mainImageExoIn = nullptr;
   CreateRod* createRod = nullptr;
+  // The level-all panel's steps after a purchase: it learns that a rod exists, and (after the
+  // buy button only) its filling panel shows the progress. Set by that panel's builder.
+  std::function<void()> upSomeEczoByEczo;
+  std::function<void()> changeReactorProgress;
+  // The slot panel's reward button, redrawn after a free opening while a free slot remains.
+  std::function<void()> checkSlotPanelReward;
   // The neutrino price of the next rod with the module discount.
   float costBy = 0;
 
@@ -32,11 +42,16 @@ class ByUransRods : public Engine::Component {
   void CheckButton();
   // The buy button: a rod at the production level into the first free open slot.
   void ByUraniumRods();
+  // The rod panel's buy button: a rod at the production level into the chosen slot, which must
+  // be open and empty, for the price the panel shows.
+  void ByUraniumRodInSlot(SlotForMerge* slot);
 
   // The tapped closed slot (MergeRods::slot1) opens for antimatter.
   void BySlotForAntimater();
+  // The tapped closed slot opens for a free reward (the shared reward's cool-down restarts).
+  void ShowRewardAds() override;
   // Opens the tapped closed slot (paid for already).
-  void RewardBonus();
+  void RewardBonus() override;
   // The tapped closed slot opens for 3 quants; too few open the shop.
   void RewardBonusQuant();
   // Every slot opens for 72 minus the open slots in quants; too few open the shop.
@@ -53,4 +68,11 @@ class ByUransRods : public Engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  // The price follows the production and reactor levels: a level reached since the price was
+  // taken must not be sold at the old level's price.
+  void RefreshPriceIfLevelsChanged();
+  int priceProdLvl_ = -1;
+  int priceReactorLvl_ = -1;
 };

@@ -1,5 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+#include "Engine/UI/IDragHandler.h"
 
 namespace Engine {
 class GameObject;
@@ -8,8 +10,9 @@ class Image;
 class FakEczo;
 class UraniumRod;
 
-// One slot of the reactor's rod field: open or closed, holding its rod.
-class SlotForMerge : public Engine::Component {
+// One slot of the reactor's rod field: open or closed, holding its rod; a rod dragged from it
+// merges with, moves to or swaps with the rod it is released over.
+class SlotForMerge : public Engine::Component, public Engine::IDragHandler {
  public:
   // A drag from this slot is running.
   bool mergeOn = false;
@@ -26,14 +29,35 @@ class SlotForMerge : public Engine::Component {
   // The dragged copy, taken from the hub when the slot starts.
   FakEczo* fakeObj = nullptr;
 
+  // A drag ends on the rod nearest to the copy when it is strictly closer than this, in world
+  // units.
+  static constexpr float dropReach = 0.55f;
+
   // The rod's object is active and the frame shown exactly while the slot is open.
   void AppointData_Reactor();
   // Holds a rod (level 0 or more).
   bool HasRod() const;
 
+  // Moves the dragged copy to the pointer, in world units of the main camera.
+  void FingerMovement();
+  void OnBeginDrag(Engine::Vector2 screenPos) override;
+  void OnDrag(Engine::Vector2 screenPos) override;
+  void OnEndDrag(Engine::Vector2 screenPos) override;
+
+  // Where an object of the reactor's screen lies in world units of the main camera (z 0).
+  static Engine::Vector3 WorldOf(const Engine::GameObject& o);
+
   static void ResetStatics() { secondGardBed = nullptr; }
 
  protected:
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  // Every slot's highlight: shown for rods of the level, all hidden for -1.
+  void ShowSameLevel(int level) const;
+  void EndDragAt();
+
+  Engine::Vector2 pointerScreenPos_;
 };

@@ -12,16 +12,22 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Language/TextBinding.h"
+#include "Language/TranslateData.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/ByUransRods.h"
 #include "Reactor/CreateRod.h"
 #include "Reactor/DataBaseReactor.h"
+#include "Reactor/FakEczo.h"
 #include "Reactor/FillingPrgrsEczoLvl.h"
+#include "Reactor/MergeRods.h"
 #include "Reactor/ProgressBarRaector.h"
 #include "Reactor/ReactorProgress.h"
 #include "Reactor/SlotForMerge.h"
+#include "Reactor/SlotReactor.h"
 #include "Reactor/UraniumRod.h"
 #include "Scenes/BuildReactorPanels.h"
 #include "Scenes/SceneKit.h"
@@ -34,8 +40,10 @@ using Engine::Vector2;
 using namespace Palette;
 
 constexpr int kSlots = 24;
-constexpr int kColumns = 4;
-constexpr float kCell = 210.0f;
+// A drag lands on a rod within SlotForMerge::dropReach world units (100 canvas units each) of
+// its centre, so the cells stay small enough for most of a cell to catch it.
+constexpr int kColumns = 6;
+constexpr float kCell = 160.0f;
 
 const Color kRod{0.55f, 1.0f, 0.55f, 1.0f};
 
@@ -145,24 +153,37 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   ui.Img(field->beacon_RectorFill_Go, "beacon", Color{1.0f, 0.85f, 0.3f, 1.0f});
   field->beacon_RectorFill_Go->SetActive(false);
 
-  // The rod field: 24 slots, the first four open in a new game.
-  GameObject* grid = ui.Box(out.root, "RodField", {0.0f, -60.0f}, {kColumns * kCell, 6 * kCell});
+  // The tap selection and the merge particles.
+  MergeRods* merge = ui.Manager<MergeRods>(managersParent, "MergeRods");
+  merge->byUransRods = buy;
+  out.merge = merge;
+
+  // The rod field: 24 slots, the first four open in a new game. A closed slot shows its lock
+  // until the open slot's frame covers it.
   const int rows = kSlots / kColumns;
+  GameObject* grid = ui.Box(out.root, "RodField", {0.0f, -80.0f}, {kColumns * kCell, rows * kCell});
   for (int i = 0; i < kSlots; ++i) {
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell;
     const float y = ((rows - 1) / 2.0f - static_cast<float>(i / kColumns)) * kCell;
-    GameObject* so = ui.Box(grid, "RodSlot" + std::to_string(i), {x, y}, {kCell - 14.0f, kCell - 14.0f});
+    GameObject* so = ui.Box(grid, "RodSlot" + std::to_string(i), {x, y}, {kCell - 12.0f, kCell - 12.0f});
+    so->AddComponent<SlotReactor>();
     SlotForMerge* slot = so->AddComponent<SlotForMerge>();
-    slot->slotImg = ui.Img(so, "reactor_slot", Color{1.0f, 1.0f, 1.0f, 0.12f}, true);
+    Engine::Image* closed = ui.Img(so, "reactor_slot_closed", Color{0.05f, 0.07f, 0.07f, 1.0f}, true);
+    ui.Img(ui.Box(so, "Lock", {0.0f, 0.0f}, {kCell * 0.4f, kCell * 0.4f}), "icon_lock", kDim);
+    slot->slotImg = ui.Img(ui.Box(so, "Frame", {0.0f, 0.0f}, {kCell - 12.0f, kCell - 12.0f}), "reactor_slot",
+                           Color{0.09f, 0.19f, 0.17f, 1.0f}, true);
     slot->worked_ReactorSlot = i < AllSlotsReactorMerge::slotsOpenAfterReset;
-    slot->chooseImg = ui.Box(so, "Choose", {0.0f, 0.0f}, {kCell, kCell});
+    slot->chooseImg = ui.Box(so, "Choose", {0.0f, 0.0f}, {kCell - 4.0f, kCell - 4.0f});
     ui.Img(slot->chooseImg, "rod_choose", kRod);
     slot->chooseImg->SetActive(false);
-    slot->uraniumRod = Rod(ui, so, "Rod", {0.0f, 0.0f}, kCell - 40.0f);
+    slot->uraniumRod = Rod(ui, so, "Rod", {0.0f, 0.0f}, kCell - 30.0f);
     slot->uraniumRod->mergePS = ui.Burst(slot->uraniumRod->gameObject(), 12);
+    Engine::Button* tap = ui.AddButton(so, closed);
+    tap->onClick.AddListener(merge, [merge, slot] { merge->PressedSlots(slot); });
     field->slotForMerges.push_back(slot);
     out.slots.push_back(slot);
   }
+  merge->mergePS = ui.Burst(scene.CreateObject("MergeParticles", out.root), 16);
 
   // The buy button with the rod on sale and its neutrino price; the rods' multiplier.
   buy->bybttn = ui.Button(out.root, "BuyRod", {-250.0f, -760.0f}, {420.0f, 200.0f}, "button_buy_rod", kBuy);
@@ -186,6 +207,90 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   production->prBarPS = ui.Burst(prodObj, 8);
 
   BuildReactorPanels(scene, hub, out);
+
+  // The copy of a dragged rod, over everything else on the screen; it catches no taps.
+  GameObject* fakeObj = ui.Box(out.root, "FakEczo", {0.0f, 0.0f}, {kCell - 30.0f, kCell - 30.0f});
+  FakEczo* fake = fakeObj->AddComponent<FakEczo>();
+  fake->fakeDragOdj = fakeObj;
+  fake->fakeImg = ui.Img(fakeObj, "rod_lvl_00", Color{1.0f, 1.0f, 1.0f, 0.85f});
+  fake->fakeImg->SetEnabled(false);
+  hub.fakeEczo = fake;
+  out.fake = fake;
+
   out.root->SetActive(false);
   return out;
+}
+
+void BuildReactorSlotPanels(Engine::Scene& scene, LnObj& hub, GameObject* layer, ReactorScene& reactor) {
+  OpenClosePanels* ocp = hub.openClosePanels;
+  ByUransRods* buy = reactor.buy;
+  if (!layer || !ocp || !buy) return;
+  SceneKit ui{scene};
+  const Color kAntimatter{0.85f, 0.55f, 1.0f, 1.0f};
+  auto closeButton = [&](GameObject* panel, Vector2 at, auto close) {
+    ui.Button(panel, "Close", at, {100.0f, 100.0f}, "icon_close")->onClick.AddListener(ocp, close);
+  };
+
+  // Opening a closed slot: for antimatter, for quants, for a free reward, or every slot at once.
+  GameObject* slotPanel = ui.Box(layer, "BySlotReactorPanel", {0.0f, 0.0f}, {880.0f, 1120.0f});
+  ui.Img(slotPanel, "panel_window", kWindow, true);
+  closeButton(slotPanel, {380.0f, 500.0f}, [ocp] { ocp->CloseBySlotReactorPanal(); });
+  TextBinding::On(ui.Label(slotPanel, "Title", {0.0f, 430.0f}, {700.0f, 80.0f}, 48), &TranslateData::recover_Rct);
+  ui.Img(ui.Box(slotPanel, "Icon", {0.0f, 280.0f}, {150.0f, 150.0f}), "icon_lock", kDim);
+  TextBinding::On(ui.Label(slotPanel, "Description", {0.0f, 110.0f}, {760.0f, 170.0f}, 36, kDim),
+                  &TranslateData::bySlotDescription_Rct);
+  auto payRow = [&](const std::string& name, Vector2 at, const std::string& icon, Color tint, Engine::Text** label) {
+    Engine::Button* b = ui.Button(slotPanel, name, at, {360.0f, 140.0f}, "button_panel", kBuy);
+    ui.Img(ui.Box(b->gameObject(), "Icon", {-120.0f, 0.0f}, {80.0f, 80.0f}), icon, tint);
+    *label = ui.Label(b->gameObject(), "Price", {40.0f, 0.0f}, {240.0f, 100.0f}, 44);
+    return b;
+  };
+  SlotPanelWidgets& w = reactor.slotPanel;
+  w.panel = slotPanel;
+  w.costBttn = payRow("Antimatter", {-200.0f, -80.0f}, "icon_antimatter", kAntimatter, &w.costTxt);
+  w.costBttn->onClick.AddListener(buy, [buy] { buy->BySlotForAntimater(); });
+  Engine::Text* quantPrice = nullptr;
+  w.quantBttn = payRow("Quants", {200.0f, -80.0f}, "icon_quant", kAccent, &quantPrice);
+  quantPrice->text = std::to_string(ByUransRods::oneSlotQuantCost);
+  w.quantBttn->onClick.AddListener(buy, [buy] { buy->RewardBonusQuant(); });
+  w.rwrdBttn = ui.Button(slotPanel, "Reward", {0.0f, -250.0f}, {360.0f, 130.0f}, "button_reward", kMax);
+  ui.Img(ui.Box(w.rwrdBttn->gameObject(), "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}), "icon_star", kInk);
+  w.rwrdBttn->onClick.AddListener(buy, [buy] { buy->ShowRewardAds(); });
+  Engine::Text* allLabel = nullptr;
+  w.allBttn = ui.Button(slotPanel, "OpenAll", {0.0f, -430.0f}, {620.0f, 130.0f}, "button_panel", kMax, &allLabel, 40);
+  TextBinding::On(allLabel, &TranslateData::bySlotRepairAll_Rct);
+  w.allBttn->onClick.AddListener(buy, [buy] { buy->OpenAllReactorSlots(); });
+  slotPanel->SetActive(false);
+  ocp->ByReactorSlotPanel = slotPanel;
+
+  // The reactor is full.
+  GameObject* full = ui.Box(layer, "ReactorFullPanel", {0.0f, 0.0f}, {840.0f, 640.0f});
+  ui.Img(full, "panel_window", kWindow, true);
+  closeButton(full, {360.0f, 260.0f}, [ocp] { ocp->CloseCongratulated_ReactorFillPanal(); });
+  TextBinding::On(ui.Label(full, "Title", {0.0f, 180.0f}, {660.0f, 90.0f}, 56, kRod), &TranslateData::congratulated_ACH);
+  ui.Img(ui.Box(full, "Icon", {0.0f, 30.0f}, {160.0f, 160.0f}), "reactor_lvl_00");
+  TextBinding::On(ui.Label(full, "Text", {0.0f, -130.0f}, {720.0f, 90.0f}, 44), &TranslateData::maxFillingReactor);
+  TextBinding::On(ui.Label(full, "Hint", {0.0f, -230.0f}, {720.0f, 90.0f}, 34, kDim), &TranslateData::fillReactorBonus);
+  full->SetActive(false);
+  ocp->reactorIsFilling_Congratulated = full;
+  reactor.congratulationPanel = full;
+
+  // A new production level: confirming it prices the buy button for the new level.
+  ProgressBarRaector* production = hub.progressBarRaector;
+  GameObject* level = ui.Box(layer, "NewProductionLevelPanel", {0.0f, 0.0f}, {840.0f, 760.0f});
+  ui.Img(level, "panel_window", kWindow, true);
+  auto confirm = [ocp, production] {
+    if (production) production->IncreaseRodProdsLvl();
+    ocp->CloseFillingReactorPanal();
+  };
+  closeButton(level, {360.0f, 320.0f}, confirm);
+  TextBinding::On(ui.Label(level, "Title", {0.0f, 240.0f}, {660.0f, 90.0f}, 56, kRod), &TranslateData::congratulated_ACH);
+  TextBinding::On(ui.Label(level, "Text", {0.0f, 40.0f}, {720.0f, 220.0f}, 40), &TranslateData::descriptionProgBar_Rct);
+  Engine::Text* okLabel = nullptr;
+  reactor.newLevelButton = ui.Button(level, "Confirm", {0.0f, -260.0f}, {420.0f, 130.0f}, "button_panel", kBuy, &okLabel, 44);
+  TextBinding::On(okLabel, &TranslateData::close_Txt);
+  reactor.newLevelButton->onClick.AddListener(ocp, confirm);
+  level->SetActive(false);
+  ocp->progressBarrPanel = level;
+  reactor.newLevelPanel = level;
 }

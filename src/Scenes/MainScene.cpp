@@ -294,7 +294,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hub->corefuser = fuser;
 
   // The other locations' managers; their screens are built hidden.
-  BuildReactor(scene, *hub, managers);
+  ReactorScene reactor = BuildReactor(scene, *hub, managers);
   BuildCollider(scene, *hub, managers);
   BuildCardGenerator(scene, *hub, managers);
   BuildAILab(scene, *hub, managers);
@@ -302,6 +302,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The panel layer, the energy shop and the review prompt.
   BuildPanels(scene, out);
+  BuildReactorSlotPanels(scene, *hub, scene.Find("InfoCanvas"), reactor);
 
   // The antimatter shop and its HUD button beside the energy shop's.
   BuildAntimatterShop(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));
