@@ -79,6 +79,7 @@
 #include "Sciens/LegendaryScientist.h"
 #include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Researh/DataBaseResearh.h"
+#include "Sciens/Researh/SlotReserch.h"
 #include "Upgrade/UpManagAntimat.h"
 
 void ResetGameStatics() {
@@ -143,6 +144,7 @@ void ResetGameStatics() {
   OpenCloseSciensPanels::ResetStatics();
   LegendaryScientist::ResetStatics();
   DataBaseResearh::ResetStatics();
+  SlotReserch::ResetStatics();
   AI::ResetStatics();
   AIFrame::ResetStatics();
   AIPAnel::ResetStatics();

@@ -15,8 +15,18 @@ class DataBaseSciens : public Engine::Component {
   std::vector<int> legendaryBust_Reactor;
   std::vector<int> legendaryBust_Collider;
 
-  // Registers the instance and builds the legendary bonus tables.
+  // Study seconds of each level index before the study-speed research, and those in force.
+  std::vector<int> timeForUp_Base;
+  std::vector<int> timeForUp;
+  // Knowledge added to the gain of every study (research and modules).
+  int know_Univer_Bonus = 0;
+
+  // Registers the instance and builds the study-time and legendary bonus tables.
   void StartBlock();
+  // Study times shortened by the study-speed research's percent, rounded up to whole seconds.
+  void TimeArrayRecalculation();
+  // The university bonus from the more-knowledge research and the modules.
+  void KnowUniverBonus();
 
   static void ResetStatics() {
     instanse = nullptr;
