@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,13 @@
 #include "Atoms/Atom.h"
 #include "Atoms/AtomCreater.h"
 #include "Atoms/Slot.h"
+#include "Collider/DataBaseCollider.h"
+#include "Collider/ParticleMan.h"
+#include "Collider/Trap.h"
+#include "Collider/AllTraps.h"
+#include "Engine/Settings/PlayerPrefs.h"
+#include "Engine/UI/Image.h"
+#include "Sciens/Researh/DataBaseResearh.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
@@ -530,6 +538,61 @@ TEST_F(MainSceneE2E, TapsCreateAtomsAndADragMergesThem) {
   EXPECT_GE(BluePointsAround(shot, WindowPointOf(*slots[1]->gameObject()), 42.0f), 6);
   EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[0]->gameObject()), 42.0f), 0);
   EXPECT_EQ(BluePointsAround(shot, WindowPointOf(*slots[19]->gameObject()), 42.0f), 0);
+}
+
+// The first object of that name below o (depth first), or nullptr.
+GameObject* FindBelow(GameObject* o, const std::string& name) {
+  if (o == nullptr) return nullptr;
+  for (GameObject* c : o->children()) {
+    if (c->name == name) return c;
+    if (GameObject* f = FindBelow(c, name)) return f;
+  }
+  return nullptr;
+}
+
+// Into the collider through the location menu, one shot with the mouse, and the fill of the
+// trap it struck on screen: build/frontend-test-output/collider-540x960.png.
+TEST_F(MainSceneE2E, EnterTheColliderFireOneShotAndATrapFills) {
+  ASSERT_NE(LnObj::sin, nullptr);
+  LnObj::sin->dataBaseResearh->colliderResearchOpen = true;
+  // Past the first visit's help, and every trap open so the bottom row catches the burst.
+  Engine::PlayerPrefs::SetFlag("ColliderFirstOpen");
+  for (Trap* t : LnObj::sin->allTraps->all_traps) {
+    t->workedTrap = true;
+    t->Start();
+  }
+  LnObj::sin->dataBaseCollider->allOpenTraps = 16;
+
+  GameObject* menu = FindBelow(session->scene().Find("LocationMenuCanvas"), "LocationMenu");
+  ASSERT_NE(menu, nullptr);
+  Click(WindowPointOf(*FindBelow(menu, "LocationMenuButton")));
+  Steps(40);
+  GameObject* entry = FindBelow(FindBelow(menu, "Entries"), "Collider");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->activeInHierarchy());
+  Click(WindowPointOf(*entry));
+  Steps(10);
+  ASSERT_TRUE(DataBaseCollider::colliderOpen);
+
+  ParticleMan* pm = LnObj::sin->particleMan;
+  ASSERT_TRUE(pm->startCollBttn->gameObject()->activeInHierarchy());
+  double before = 0;
+  for (const Trap* t : LnObj::sin->allTraps->all_traps) before += t->profit;
+  const float attempts = LnObj::sin->dataBaseCollider->attemtQua;
+  Click(WindowPointOf(*pm->startCollBttn->gameObject()));
+  Steps(6);
+  EXPECT_LT(LnObj::sin->dataBaseCollider->attemtQua, attempts);
+  Capture("collider-shot-in-flight-540x960.png");
+  Steps(60);
+  double after = 0;
+  float fill = 0;
+  for (const Trap* t : LnObj::sin->allTraps->all_traps) {
+    after += t->profit;
+    fill = std::max(fill, t->trapBar->fillAmount());
+  }
+  EXPECT_GT(after, before);
+  EXPECT_GT(fill, 1.0f / 30.0f);
+  EXPECT_GT(Capture("collider-540x960.png").width, 0);
 }
 
 // The main screen and two panels at the window shapes the game must fit, saved for a look:

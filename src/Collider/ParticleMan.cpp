@@ -6,7 +6,9 @@
 #include "Atoms/FieldSound.h"
 #include "Card_Generator/TotalCardBonus.h"
 #include "Collider/DataBaseCollider.h"
+#include "Collider/AllTraps.h"
 #include "Collider/OpenCloseCollider.h"
+#include "Collider/ShotBurst.h"
 #include "Collider/Trap.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Core/GameObject.h"
@@ -22,6 +24,10 @@
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AI_BonusLine.h"
 #include "Sciens/LegendaryScientist.h"
+#if __has_include("Collider/AntimaterCreator.h")
+#include "Collider/AntimaterCreator.h"
+#define NUCLEON_HAS_ANTIMATER_CREATOR 1
+#endif
 
 namespace {
 
@@ -78,6 +84,8 @@ void ParticleMan::Start() {
   CheckAutoCollider();
   CaclOneParticleCharge(ChargeText());
   IngectionQuanity_Event();
+  if (const DataBaseCollider* collider = Collider())
+    TXTForm::FormStr(attemtQuaNow2Txt, static_cast<double>(collider->attemtQua));
 }
 
 void ParticleMan::OnDestroy() {
@@ -105,7 +113,8 @@ void ParticleMan::CalcNewAtomProfit() {
 }
 
 void ParticleMan::OnButton() {
-  if (startCollBttn) startCollBttn->interactable = true;
+  // A manual shot just before auto mode began must not free the button auto mode holds.
+  if (startCollBttn && !(autoColliderStatus && startCollBttn == handlTapBttn)) startCollBttn->interactable = true;
   if (++counter >= shotsPerProfitRecalc) {
     counter = 0;
     CalcNewAtomProfit();
@@ -131,7 +140,97 @@ void ParticleMan::PressBttnAutoCollider() {
   if (panels) panels->OpenAutoCollPanel();
 }
 
-void ParticleMan::OnParticleCollision(Engine::GameObject* other) {
+void ParticleMan::StartColliders() {
+  // A second press while the charge shows would fire a second shot on the same check.
+  if (charging_.running()) return;
+  IngectionQuanity();
+  const DataBaseCollider* collider = Collider();
+  if (!collider || !(collider->attemtQua > 0)) return;
+  charging_ = StartCoroutine(ChargeAndFire());
+}
+
+Engine::Routine ParticleMan::ChargeAndFire() {
+  co_await Charge();
+  ParticlesGO();
+}
+
+Engine::Routine ParticleMan::Charge() {
+  if (!collCharge) co_return;
+  collCharge->SetActive(true);
+  if (collChargeAnim) collChargeAnim->Play("ColliderImpulseAnim");
+  FieldSound::Play("ColliderInjection");
+  co_await Engine::WaitForSecondsRealtime(chargeSeconds);
+  collCharge->SetActive(false);
+}
+
+void ParticleMan::ParticlesGO() {
+  DataBaseCollider* collider = Collider();
+  if (!collider || !(collider->attemtQua > 0)) return;
+  // Drawn again: attempts bought or spent during the charge change what this shot may take.
+  IngectionQuanity();
+  collider->attemtQua -= ingectionQuanity;
+  Emit();
+  if (startCollBttn) startCollBttn->interactable = false;
+  Invoke("OnButton", [this] { OnButton(); }, buttonDelay);
+  TXTForm::FormStr(attemtQuaNow2Txt, static_cast<double>(collider->attemtQua));
+}
+
+void ParticleMan::Emit() {
+  const DataBaseCollider* collider = Collider();
+  const int16_t count = collider ? collider->oneGoAntimater : partQuaNow;
+  if (partQuaNow != count) {
+    partQuaNow = count;
+    if (startCollider) startCollider->emission.burstCount = partQuaNow;
+  }
+  if (startCollider) {
+    startCollider->Play();
+    // Each particle carries this shot's injections to the trap it strikes.
+    if (ShotBurst* burst = startCollider->GetComponent<ShotBurst>()) burst->Fire(partQuaNow, ingectionQuanity);
+  }
+#ifdef NUCLEON_HAS_ANTIMATER_CREATOR
+  if (antimaterPart) antimaterPart->EmitAntimater();
+#endif
+}
+
+void ParticleMan::StartAutoExperiments() {
+  const LnObj* hub = LnObj::sin;
+  if (hub && hub->allTraps && hub->allTraps->CheckTraps()) return;
+  autoColliderStatus = true;
+  OpenCloseCollider* panels = OpenCloseCollider::instance;
+  if (!panels && hub) panels = hub->openCloseCollider;
+  if (panels) panels->CloseAutoCollPanel();
+  // Switched off and on again before the old loop's next check: one loop, not two.
+  if (autoLoop_.running()) StopCoroutine(autoLoop_);
+  autoLoop_ = StartCoroutine(AutoExperiments());
+}
+
+Engine::Routine ParticleMan::AutoExperiments() {
+  if (handlTapBttn) handlTapBttn->interactable = false;
+  for (;;) {
+    DataBaseCollider* collider = Collider();
+    // Every attempt is spent, the last one (or the last part of one) too.
+    if (!collider || !(collider->attemtQua > 0) || !autoColliderStatus) break;
+    if (DataBaseCollider::colliderOpen) {
+      co_await Charge();
+      collider = Collider();
+      if (!collider || !(collider->attemtQua > 0) || !autoColliderStatus) break;
+    }
+    IngectionQuanity();
+    collider->attemtQua -= ingectionQuanity;
+    if (++counter > shotsPerProfitRecalc - 1) {
+      counter = 0;
+      CalcNewAtomProfit();
+    }
+    Emit();
+    TXTForm::FormStr(attemtQuaNow2Txt, static_cast<double>(collider->attemtQua));
+    co_await Engine::WaitForSecondsRealtime(timeBetweenExperiment);
+  }
+  autoColliderStatus = false;
+  if (handlTapBttn) handlTapBttn->interactable = true;
+  CalcNewAtomProfit();
+}
+
+void ParticleMan::OnParticleCollision(Engine::GameObject* other, float injections) {
   if (!other || !other->CompareTag("trap")) return;
   Trap* trap = other->GetComponent<Trap>();
   // A closed trap's box is off, so it reports nothing; a stray report must not fill it.
@@ -140,7 +239,7 @@ void ParticleMan::OnParticleCollision(Engine::GameObject* other) {
   if (!hub || !hub->mnPr) return;
   MnPr& mn = *hub->mnPr;
 
-  const double increment = oneAtomIncrease * ingectionQuanity;
+  const double increment = oneAtomIncrease * injections;
   trap->Profit(trap->profit + increment);
   if (DataBaseCollider::colliderOpen) FieldSound::Play("AMcollision");
   // Only the part that fitted counts, so the multiplier stays the sum of the trap profits.

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Routine.h"
 
 namespace Engine {
 class Animator;
@@ -26,6 +27,10 @@ class ParticleMan : public Engine::Component {
 
   // Shots between two recomputations of the atoms' profits.
   static constexpr int32_t shotsPerProfitRecalc = 10;
+  // Real seconds the charge animation shows before a shot.
+  static constexpr float chargeSeconds = 0.05f;
+  // Game seconds before the shot button can be used again.
+  static constexpr float buttonDelay = 0.5f;
 
   AntimaterCreator* antimaterPart = nullptr;
   // Shown once the collider's legendary scientist is hired.
@@ -68,8 +73,15 @@ class ParticleMan : public Engine::Component {
   void CheckAutoCollider();
   // While auto mode is off its panel opens; while it runs it is switched off.
   void PressBttnAutoCollider();
-  // A report of a shot's particle striking other: only open traps that are not full count.
-  void OnParticleCollision(Engine::GameObject* other);
+  // The shot button: the charge animation, then the shot, while attempts are left.
+  void StartColliders();
+  // Fires one shot: spends its injections, sends the burst and the antimatter particles.
+  void ParticlesGO();
+  // The auto panel's start button: auto mode runs until the attempts or the open traps run out.
+  void StartAutoExperiments();
+  // A report of a shot's particle striking other, paid with that shot's injections: only open
+  // traps that are not full count.
+  void OnParticleCollision(Engine::GameObject* other, float injections);
 
   static void ResetStatics() {
     ingectionQuanity = 0;
@@ -81,4 +93,15 @@ class ParticleMan : public Engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  Engine::Routine ChargeAndFire();
+  Engine::Routine AutoExperiments();
+  // The charge animation on the collider's screen.
+  Engine::Routine Charge();
+  // Sets the burst size, plays the emitter and releases the particles of both kinds.
+  void Emit();
+
+  Engine::RoutineHandle charging_;
+  Engine::RoutineHandle autoLoop_;
 };

@@ -10,6 +10,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
 #include "Math-Text-UI/TXTForm.h"
 
 namespace {
@@ -50,7 +51,10 @@ void Trap::Profit(double value) {
   const LnObj* hub = LnObj::sin;
   if (!hub || !hub->allTraps || !hub->allTraps->CheckTraps()) return;
   // Every open trap is full: further shots would be wasted.
-  if (ParticleMan* pm = hub->particleMan) pm->autoColliderStatus = false;
+  if (ParticleMan* pm = hub->particleMan) {
+    if (pm->autoColliderStatus && hub->openClosePanels) hub->openClosePanels->OpenAllTrapsFilledPanel();
+    pm->autoColliderStatus = false;
+  }
 }
 
 void Trap::CalckVolumeAndONeAtomIncrese() {

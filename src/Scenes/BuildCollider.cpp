@@ -7,6 +7,7 @@
 #include "Collider/DataBaseCollider.h"
 #include "Collider/OpenCloseCollider.h"
 #include "Collider/ParticleMan.h"
+#include "Collider/ShotBurst.h"
 #include "Collider/Trap.h"
 #include "Engine/Core/Camera.h"
 #include "Engine/Core/Canvas.h"
@@ -14,10 +15,14 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Media/Animator.h"
 #include "Engine/Media/ParticleSystem.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/PhysicsWorld2D.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/Enums.h"
+#include "Language/TextBinding.h"
+#include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
 #include "Scenes/SceneKit.h"
 #include "Sciens/AllScienist.h"
@@ -31,6 +36,9 @@ using Engine::Vector2;
 constexpr int kTrapCount = 16;
 constexpr int kTrapColumns = 4;
 constexpr float kTrapCell = 220.0f;
+constexpr float kTrapSize = kTrapCell - 20.0f;
+// The shot's emitter sits below the trap grid and fans its particles up into it.
+constexpr float kEmitterY = -(kTrapCell * 4) / 2.0f - 50.0f;
 
 const Color kTrapColor{0.30f, 0.45f, 0.80f, 1.0f};
 const Color kTrapMaxColor{0.95f, 0.75f, 0.25f, 1.0f};
@@ -55,9 +63,13 @@ Trap* BuildTrap(SceneKit& b, GameObject* parent, int i) {
   const int row = i / kTrapColumns;
   const Vector2 pos{(static_cast<float>(col) - (kTrapColumns - 1) / 2.0f) * kTrapCell,
                     ((kTrapCount / kTrapColumns - 1) / 2.0f - static_cast<float>(row)) * kTrapCell};
-  GameObject* o = b.Box(parent, "Trap" + std::to_string(i), pos, {kTrapCell - 20.0f, kTrapCell - 20.0f});
+  GameObject* o = b.Box(parent, "Trap" + std::to_string(i), pos, {kTrapSize, kTrapSize});
   o->tag = "trap";
   Trap* t = o->AddComponent<Trap>();
+  // What the shot's particles strike; off while the trap is closed.
+  auto* box = o->AddComponent<Engine::BoxCollider2D>();
+  box->size = {kTrapSize, kTrapSize};
+  t->bxColl = box;
   t->standartClr = kTrapColor;
   t->maxLvlClr = kTrapMaxColor;
   t->trapMainImg = b.Img(o, "collider_trap", kTrapColor);
@@ -81,7 +93,26 @@ Trap* BuildTrap(SceneKit& b, GameObject* parent, int i) {
   t->workedTrapImg->SetActive(t->workedTrap);
   t->trapIsFull->SetActive(false);
   t->splash->SetActive(!t->workedTrap);
+  box->SetEnabled(t->workedTrap);
   return t;
+}
+
+// The auto panel: what auto mode does, its start button and a way out.
+void BuildAutoPanel(SceneKit& b, GameObject* panel, ParticleMan* pm, OpenCloseCollider* ocp) {
+  using namespace Palette;
+  GameObject* w = b.Box(panel, "Window", {0.0f, 0.0f}, {860.0f, 700.0f});
+  b.Img(w, "panel_window", kWindow, true);
+  TextBinding::On(b.Label(w, "Title", {0.0f, 270.0f}, {660.0f, 90.0f}, 56),
+                  &TranslateData::panelsAutoColliderInfo_Coll);
+  TextBinding::On(b.Label(w, "Description", {0.0f, 40.0f}, {760.0f, 320.0f}, 40, kDim),
+                  &TranslateData::panelsAutoColliderInfoDescr_Coll);
+  Engine::Text* startLabel = nullptr;
+  Engine::Button* start =
+      b.Button(w, "Start", {0.0f, -230.0f}, {460.0f, 130.0f}, "button_buy", kBuy, &startLabel, 46);
+  TextBinding::On(startLabel, &TranslateData::panelsAutoColliderInfoAutoActivation_Coll);
+  start->onClick.AddListener(pm, [pm] { pm->StartAutoExperiments(); });
+  b.Button(w, "Close", {370.0f, 290.0f}, {100.0f, 100.0f}, "icon_close")
+      ->onClick.AddListener(ocp, [ocp] { ocp->CloseAutoCollPanel(); });
 }
 
 }  // namespace
@@ -106,6 +137,7 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   canvas->screenMatchMode = Engine::Canvas::ScreenMatchMode::Expand;
 
   GameObject* field = b.Box(w.root, "Traps", {0.0f, 120.0f}, {kTrapCell * kTrapColumns, kTrapCell * 4});
+  auto* physics = field->AddComponent<Engine::PhysicsWorld2D>();
   for (int i = 0; i < kTrapCount; ++i) w.traps.push_back(BuildTrap(b, field, i));
   w.allTraps->all_traps = w.traps;
 
@@ -126,6 +158,7 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   // The shot controls.
   ParticleMan* pm = w.particleMan;
   Engine::Button* shot = ShotButton(b, w.root, "ShotButton", {0.0f, 330.0f}, {260.0f, 260.0f}, "collider_shot");
+  shot->onClick.AddListener(pm, [pm] { pm->StartColliders(); });
   pm->startCollBttn = shot;
   pm->handlTapBttn = shot;
   Engine::Button* autoBtn =
@@ -133,16 +166,22 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   autoBtn->onClick.AddListener(pm, [pm] { pm->PressBttnAutoCollider(); });
   pm->autoColliderBttn = autoBtn->gameObject();
   pm->autoColliderBttn->SetActive(false);
-  pm->attemtQuaNow2Txt = b.Label(w.root, "Attempts", {-300.0f, -700.0f}, {400.0f, 60.0f}, 40);
-  pm->ingectionsQaunity_Txt = b.Label(w.root, "Injections", {300.0f, -700.0f}, {400.0f, 60.0f}, 40);
+  // Above the box and the auto button, beside the emitter.
+  pm->attemtQuaNow2Txt = b.AddText(b.Box(w.root, "Attempts", {-330.0f, 500.0f}, {300.0f, 60.0f}, SceneKit::kBottom), 40);
+  pm->ingectionsQaunity_Txt =
+      b.AddText(b.Box(w.root, "Injections", {330.0f, 500.0f}, {300.0f, 60.0f}, SceneKit::kBottom), 40);
   pm->collCharge = b.Box(w.root, "Charge", {0.0f, 120.0f}, {300.0f, 300.0f});
   b.Img(pm->collCharge, "collider_charge", Color{0.55f, 0.85f, 1.0f, 0.7f});
-  pm->collCharge->AddComponent<Engine::Animator>();
+  pm->collCharge->AddComponent<Engine::Animator>()->AddState("ColliderImpulseAnim", ParticleMan::chargeSeconds);
   pm->collCharge->SetActive(false);
-  GameObject* emitter = scene.CreateObject("ShotParticles", w.root);
-  emitter->transform.localPosition = {0.0f, 1.2f, 0.0f};
+  GameObject* emitter = b.Box(field, "ShotParticles", {0.0f, kEmitterY}, {40.0f, 40.0f});
   // One burst per shot; the shot sets its particle count.
   pm->startCollider = b.Burst(emitter, 0, 0.2f, 1.0f);
+  auto* burst = emitter->AddComponent<ShotBurst>();
+  burst->particleMan = pm;
+  burst->world = physics;
+  // Above the traps, so the particles are drawn over them.
+  burst->particlesParent = b.Stretch(field, "Particles");
 
   if (hub.allScienist) {
     const auto seat = static_cast<size_t>(Enums::Locations::collider);
@@ -162,6 +201,7 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   ocp->boxInfo = Panel(b, panels, "boxInfo");
   ocp->carriageInfo = Panel(b, panels, "carriageInfo");
   ocp->autoColliderInfo = Panel(b, panels, "autoColliderInfo");
+  BuildAutoPanel(b, ocp->autoColliderInfo, pm, ocp);
   ocp->lerningInfo = Panel(b, panels, "lerningInfo");
   return w;
 }

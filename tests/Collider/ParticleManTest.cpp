@@ -133,7 +133,7 @@ TEST(ParticleMan, HitsAddOnlyWhatFits) {
     ParticleMan::oneAtomIncrease = k.charge;
     ParticleMan::ingectionQuanity = k.injections;
     s.mn->colliderMultiplier = 100;
-    s.pm().OnParticleCollision(t.gameObject());
+    s.pm().OnParticleCollision(t.gameObject(), k.injections);
     SCOPED_TRACE(testing::Message() << k.profit << " + " << k.charge << " x " << k.injections);
     EXPECT_EQ(t.profit, k.profitAfter);
     EXPECT_EQ(s.mn->colliderMultiplier, 100 + k.multiplierRise);
@@ -149,11 +149,11 @@ TEST(ParticleMan, HitsOnClosedTrapsAndOtherObjectsAreIgnored) {
   Trap& closed = s.trap(0);
   closed.workedTrap = false;
   closed.Start();
-  s.pm().OnParticleCollision(closed.gameObject());
+  s.pm().OnParticleCollision(closed.gameObject(), 1);
   Trap& open = s.OpenTrap(1, 0, 5);
   open.gameObject()->tag = "carriage";
-  s.pm().OnParticleCollision(open.gameObject());
-  s.pm().OnParticleCollision(nullptr);
+  s.pm().OnParticleCollision(open.gameObject(), 1);
+  s.pm().OnParticleCollision(nullptr, 1);
   EXPECT_EQ(closed.profit, 0.0);
   EXPECT_EQ(open.profit, 5.0);
   EXPECT_EQ(s.mn->colliderMultiplier, 10.0);

@@ -17,6 +17,8 @@ class Collider2D : public Component {
   // 0 stops the motion into the surface, 1 bounces back at full speed; a contact uses the
   // larger value of its two colliders.
   float bounciness = 0.0f;
+  // 0 to 31; the world can be told to let two layers pass through each other.
+  int layer = 0;
 
   // The body on the same object (nullptr: a static collider).
   Rigidbody2D* attachedRigidbody() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -40,6 +41,8 @@ struct Body {
   // Scale of the object's parent relative to the world, to turn a move back into rect units.
   Vector2 parentScale{1.0f, 1.0f};
   float smallestRadius = 0.0f;
+  // Where its object lies on the canvas, for its colliders.
+  RectUtility::Placement placement;
 };
 
 struct Shape {
@@ -50,6 +53,7 @@ struct Shape {
   float radius = 0.0f;
   Vector2 half;          // boxes
   float bounciness = 0.0f;
+  int layer = 0;
 
   Vector2 Centre() const { return body ? body->pos + centre : centre; }
 };
@@ -74,8 +78,11 @@ class Solver {
  public:
   std::vector<Contact> found;
   std::set<PairKey> keys;
+  // Every resolved touch, new pair or not.
+  std::size_t touches = 0;
 
   void Touch(Shape& a, Shape& b, Vector2 relativeVelocity, Vector2 point, Vector2 normal) {
+    ++touches;
     if (keys.insert(KeyOf(a, b)).second) found.push_back({&a, &b, relativeVelocity, point, normal});
   }
 
@@ -166,7 +173,33 @@ void Deliver(Collider2D* self, Collider2D* other, Vector2 relativeVelocity, Vect
   }
 }
 
+// A layer outside the table counts as layer 0.
+int LayerOf(const Collider2D& c) {
+  return c.layer >= 0 && c.layer < PhysicsWorld2D::layerCount ? c.layer : 0;
+}
+
 }  // namespace
+
+void PhysicsWorld2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (layerA < 0 || layerA >= layerCount || layerB < 0 || layerB >= layerCount) {
+    Debug::LogWarning("PhysicsWorld2D.IgnoreLayerCollision: no such layer");
+    return;
+  }
+  const std::uint32_t a = 1u << layerA;
+  const std::uint32_t b = 1u << layerB;
+  if (ignore) {
+    ignored_[layerA] |= b;
+    ignored_[layerB] |= a;
+  } else {
+    ignored_[layerA] &= ~b;
+    ignored_[layerB] &= ~a;
+  }
+}
+
+bool PhysicsWorld2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (layerA < 0 || layerA >= layerCount || layerB < 0 || layerB >= layerCount) return false;
+  return (ignored_[layerA] >> layerB) & 1u;
+}
 
 void PhysicsWorld2D::FixedUpdate() { Step(Time::fixedDeltaTime); }
 
@@ -182,11 +215,20 @@ void PhysicsWorld2D::Step(float dt) {
   auto relativeScale = [&world](const RectUtility::Placement& p) { return SafeDivide(p.scale, world.scale); };
 
   // What takes part this step.
+  // Placements of the objects' parents, each found once: a burst's bodies share one parent.
+  std::unordered_map<const GameObject*, RectUtility::Placement> parents;
+  auto placementOf = [&parents](const GameObject& o) {
+    const GameObject* parent = o.parent();
+    if (!parent) return RectUtility::PlacementOf(o);
+    auto it = parents.find(parent);
+    if (it == parents.end()) it = parents.emplace(parent, RectUtility::PlacementOf(*parent)).first;
+    return RectUtility::ChildPlacement(it->second, o);
+  };
   std::vector<std::unique_ptr<Body>> bodies;
-  auto bodyOf = [&bodies](Rigidbody2D* rb) -> Body* {
-    for (auto& b : bodies)
-      if (b->rb == rb) return b.get();
-    return nullptr;
+  std::unordered_map<const Rigidbody2D*, Body*> byRigidbody;
+  auto bodyOf = [&byRigidbody](Rigidbody2D* rb) -> Body* {
+    const auto it = byRigidbody.find(rb);
+    return it == byRigidbody.end() ? nullptr : it->second;
   };
   for (Rigidbody2D* rb : self->GetComponentsInChildren<Rigidbody2D>()) {
     if (!rb->isActiveAndEnabled() || !rb->simulated || rb->destroying()) continue;
@@ -194,7 +236,8 @@ void PhysicsWorld2D::Step(float dt) {
     if (o == self) continue;  // the world itself does not move
     auto b = std::make_unique<Body>();
     b->rb = rb;
-    b->start = PositionOf(*o);
+    b->placement = placementOf(*o);
+    b->start = world.CanvasToLocal(b->placement.pivotPosition);
     b->pos = b->start;
     if (!Finite(rb->velocity)) {
       Debug::LogWarning("PhysicsWorld2D: the velocity of '" + o->name + "' was not finite; it stops");
@@ -203,7 +246,8 @@ void PhysicsWorld2D::Step(float dt) {
     b->invMass = 1.0f / rb->EffectiveMass();
     b->v = rb->velocity + rb->pendingForce_ * (b->invMass * dt);
     rb->pendingForce_ = Vector2::zero();
-    if (o->parent()) b->parentScale = relativeScale(RectUtility::PlacementOf(*o->parent()));
+    if (o->parent()) b->parentScale = relativeScale(parents.at(o->parent()));
+    byRigidbody.emplace(rb, b.get());
     bodies.push_back(std::move(b));
   }
 
@@ -214,16 +258,18 @@ void PhysicsWorld2D::Step(float dt) {
     Rigidbody2D* rb = c->attachedRigidbody();
     // A body that is not simulated takes its colliders out with it.
     if (rb && (!rb->isActiveAndEnabled() || !rb->simulated)) continue;
-    const RectUtility::Placement p = RectUtility::PlacementOf(*c->gameObject());
+    Body* own = rb ? bodyOf(rb) : nullptr;
+    const RectUtility::Placement p = own ? own->placement : placementOf(*c->gameObject());
     const Vector2 scale = relativeScale(p);
     const Vector2 pivot = world.CanvasToLocal(p.pivotPosition);
     const Vector2 offset = Vector2::Scale(c->offset, scale);
     Shape s;
     s.collider = c;
     s.bounciness = c->bounciness;
+    s.layer = LayerOf(*c);
     if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
       s.radius = std::fabs(circle->radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
-      Body* body = rb ? bodyOf(rb) : nullptr;
+      Body* body = own;
       if (body) {
         s.body = body;
         s.centre = pivot + offset - body->pos;
@@ -254,14 +300,64 @@ void PhysicsWorld2D::Step(float dt) {
   pieces = std::max(pieces, 1);
   const float h = dt / static_cast<float>(pieces);
 
+  // Moving shapes in runs of one layer, so layers that pass through each other cost nothing
+  // pair by pair (a burst of particles that ignore one another stays linear).
+  std::stable_sort(moving.begin(), moving.end(), [](const Shape& a, const Shape& b) { return a.layer < b.layer; });
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t i = 0; i < moving.size();) {
+    std::size_t j = i;
+    while (j < moving.size() && moving[j].layer == moving[i].layer) ++j;
+    runs.emplace_back(i, j);
+    i = j;
+  }
+  auto ignores = [this](int a, int b) { return ((ignored_[a] >> b) & 1u) != 0; };
+
+  // The static shapes each moving one can reach this step. A shape that no other moving shape
+  // can touch keeps its speed or loses some (static contacts never add energy), so it stays
+  // within its travel (twice, for the push-outs along the way) plus its radius plus the
+  // largest push out of a static shape it may start inside; the others may be struck faster
+  // by a body and keep every static shape.
+  std::uint32_t moverLayers = 0;
+  for (const Shape& m : moving) moverLayers |= 1u << m.layer;
+  float largestStatic = 0.0f;
+  for (const Shape& w : fixed) largestStatic = std::max(largestStatic, w.circle ? w.radius : std::max(w.half.x, w.half.y));
+  std::vector<Shape*> near;
+  std::vector<std::size_t> nearStart(moving.size() + 1, 0);
+  for (std::size_t i = 0; i < moving.size(); ++i) {
+    const Shape& m = moving[i];
+    nearStart[i] = near.size();
+    const bool alone = (ignored_[m.layer] & moverLayers) == moverLayers;
+    const float reach = 2.0f * m.body->v.magnitude() * dt + m.radius + largestStatic + 1.0f;
+    const Vector2 c = m.Centre();
+    for (Shape& w : fixed) {
+      if (ignores(m.layer, w.layer)) continue;
+      if (alone) {
+        const Vector2 ext = w.circle ? Vector2{w.radius, w.radius} : w.half;
+        if (std::fabs(c.x - w.centre.x) > reach + ext.x || std::fabs(c.y - w.centre.y) > reach + ext.y) continue;
+      }
+      near.push_back(&w);
+    }
+  }
+  nearStart[moving.size()] = near.size();
+
   Solver solver;
   for (int piece = 0; piece < pieces; ++piece) {
     for (auto& b : bodies) b->pos += b->v * h;
     for (int pass = 0; pass < kPasses; ++pass) {
+      // A pass that resolved nothing moved nothing: another would find nothing either.
+      if (pass > 0 && solver.touches == 0) break;
+      solver.touches = 0;
       for (std::size_t i = 0; i < moving.size(); ++i) {
-        for (Shape& w : fixed) solver.AgainstStatic(moving[i], w);
-        for (std::size_t j = i + 1; j < moving.size(); ++j) {
-          if (moving[i].body != moving[j].body) solver.Between(moving[i], moving[j]);
+        for (std::size_t k = nearStart[i]; k < nearStart[i + 1]; ++k) solver.AgainstStatic(moving[i], *near[k]);
+      }
+      for (std::size_t ra = 0; ra < runs.size(); ++ra) {
+        for (std::size_t rb = ra; rb < runs.size(); ++rb) {
+          if (ignores(moving[runs[ra].first].layer, moving[runs[rb].first].layer)) continue;
+          for (std::size_t i = runs[ra].first; i < runs[ra].second; ++i) {
+            for (std::size_t j = ra == rb ? i + 1 : runs[rb].first; j < runs[rb].second; ++j) {
+              if (moving[i].body != moving[j].body) solver.Between(moving[i], moving[j]);
+            }
+          }
         }
       }
     }

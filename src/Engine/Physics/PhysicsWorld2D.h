@@ -26,6 +26,11 @@ class PhysicsWorld2D : public Component {
   int maxSubsteps = 64;
   // Share of its radius a circle may travel in one substep.
   static constexpr float maxTravel = 0.25f;
+  static constexpr int layerCount = 32;
+
+  // Colliders of these two layers (may be the same) neither touch nor report each other.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
   // One step of dt seconds (FixedUpdate runs it with the fixed step).
   void Step(float dt);
@@ -36,6 +41,7 @@ class PhysicsWorld2D : public Component {
   void FixedUpdate() override;
 
  private:
+  std::uint32_t ignored_[layerCount] = {};
   // Pairs of collider ids touching after the last step.
   std::set<std::pair<std::uint64_t, std::uint64_t>> contacts_;
 };

@@ -1,0 +1,90 @@
+// The collider's physics: fixed steps of the largest burst a shot can fire (5 particles plus
+// the particle research's last increment of 290) in a field of 16 open traps.
+#include <benchmark/benchmark.h>
+
+#include "Collider/AllTraps.h"
+#include "Collider/DataBaseCollider.h"
+#include "Collider/ParticleMan.h"
+#include "Collider/ShotBurst.h"
+#include "Collider/Trap.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Media/ParticleSystem.h"
+#include "Engine/Physics/PhysicsWorld2D.h"
+#include "Main_Singlton/LnObj.h"
+#include "Scenes/GameSession.h"
+
+namespace {
+
+constexpr int kLargestBurst = 5 + 290;
+
+SessionOptions Options() {
+  SessionOptions o;
+  o.seconds = 0;
+  o.memoryStore = true;
+  o.frameStep = 1.0 / 60.0;
+  return o;
+}
+
+// The collider shown with every trap open at the last volume level, so every hit counts and
+// no trap ever fills up during the run.
+ShotBurst& OpenCollider() {
+  ParticleMan* pm = LnObj::sin->particleMan;
+  for (Engine::GameObject* o = pm->startCollider->gameObject(); o; o = o->parent()) o->SetActive(true);
+  for (Trap* t : LnObj::sin->allTraps->all_traps) {
+    t->workedTrap = true;
+    t->levelVolume = DataBaseCollider::lastVolumeLevel;
+    t->Start();
+  }
+  LnObj::sin->dataBaseCollider->allOpenTraps = 16;
+  return *pm->startCollider->GetComponent<ShotBurst>();
+}
+
+// The first step after the burst: every particle against every trap box.
+void BM_ColliderBurstFirstStep(benchmark::State& state) {
+  GameSession s(Options());
+  s.Frame();
+  Engine::Random::InitState(3);
+  ShotBurst& burst = OpenCollider();
+  Engine::PhysicsWorld2D& world = *burst.world;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Every particle of the previous burst is caught within a few steps.
+    while (burst.inFlight() > 0) world.Step(Engine::Time::fixedDeltaTime);
+    burst.Fire(kLargestBurst, 1);
+    state.ResumeTiming();
+    world.Step(Engine::Time::fixedDeltaTime);
+  }
+  state.counters["particles"] = kLargestBurst;
+  state.counters["perParticle"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kLargestBurst,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ColliderBurstFirstStep)->Unit(benchmark::kMicrosecond);
+
+// A whole flight, from the burst until the last particle is caught, hits included; the time
+// is per step.
+void BM_ColliderBurstFlightPerStep(benchmark::State& state) {
+  GameSession s(Options());
+  s.Frame();
+  Engine::Random::InitState(3);
+  ShotBurst& burst = OpenCollider();
+  Engine::PhysicsWorld2D& world = *burst.world;
+  int64_t steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    burst.Fire(kLargestBurst, 1);
+    state.ResumeTiming();
+    while (burst.inFlight() > 0) {
+      world.Step(Engine::Time::fixedDeltaTime);
+      ++steps;
+    }
+  }
+  state.counters["stepsPerFlight"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+  state.counters["perStep"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ColliderBurstFlightPerStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
