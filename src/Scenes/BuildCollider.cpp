@@ -19,6 +19,7 @@
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/Enums.h"
 #include "Main_Singlton/LnObj.h"
+#include "Scenes/BuildColliderPanels.h"
 #include "Scenes/SceneKit.h"
 #include "Sciens/AllScienist.h"
 
@@ -163,5 +164,6 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   ocp->carriageInfo = Panel(b, panels, "carriageInfo");
   ocp->autoColliderInfo = Panel(b, panels, "autoColliderInfo");
   ocp->lerningInfo = Panel(b, panels, "lerningInfo");
+  BuildColliderPanels(scene, hub, w);
   return w;
 }
