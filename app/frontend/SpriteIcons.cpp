@@ -330,6 +330,16 @@ void AutoShotButton(Painter& p, const SpriteArgs& a) {
   p.Disc(0.5f, 0.5f, 0.07f, mark);
 }
 
+// A carriage of the antimatter ring: a cup on a frame that opens towards the particles.
+void CarriageCart(Painter& p, const SpriteArgs& a) {
+  const Color frame = Shade(a.color, 0.6f);
+  p.Rect(0.06f, 0.0f, 0.94f, 0.36f, frame, 0.1f);
+  p.Rect(0.1f, 0.04f, 0.9f, 0.32f, a.color, 0.08f);
+  p.Polyline(Arc({0.5f, 0.62f}, 0.34f, kPi, 2.0f * kPi, 16), false, Towards(a.color, Color::white(), 0.35f), 0.08f);
+  p.Glow(0.5f, 0.7f, 0.22f, a.color.WithAlpha(a.color.a * 0.45f));
+  for (float x : {0.24f, 0.76f}) p.Disc(x, 0.18f, 0.07f, Towards(a.color, Color::white(), 0.5f));
+}
+
 // The collider charging: a glow with sparks running round it.
 void Charge(Painter& p, const SpriteArgs& a) {
   p.Glow(0.5f, 0.5f, 0.5f, a.color.WithAlpha(a.color.a * 0.6f));
@@ -405,6 +415,7 @@ void SpriteLibrary::AddIcons() {
   Add("collider_shot", ShotButton);
   Add("collider_auto", AutoShotButton);
   Add("collider_charge", Charge);
+  Add("collider_carriage", CarriageCart);
 }
 
 }  // namespace Frontend

@@ -29,6 +29,9 @@
 #include "Atoms/Atom.h"
 #include "Atoms/Corefuser.h"
 #include "Atoms/Slot.h"
+#include "Collider/AllTraps.h"
+#include "Collider/OpenCloseCollider.h"
+#include "Collider/Trap.h"
 #include "Main_Singlton/Little/AntimaterInfoPanel.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "Language/Language.h"
@@ -390,6 +393,21 @@ void EndDrag() { LnObj::sin->corefuser->CancelSwipeSlots(); }
          [](OpenClosePanels&) { Locations().GoToMainScene(); },                                          \
          [](OpenClosePanels&) { return Locations().canvas->gameObject(); }}
 
+// A panel of the collider's own switchboard, over the collider's screen. The trap panels act on
+// the trap last tapped: the one a new game opens.
+#define COLLIDER_PANEL(field, opener, closer)                                                          \
+  Screen{"collider " #field, [](OpenClosePanels&) { return LnObj::sin->openCloseCollider != nullptr; },  \
+         [](OpenClosePanels&) {                                                                        \
+           Locations().OpenCollider();                                                                 \
+           Trap::trap_Choose = LnObj::sin->allTraps->all_traps[AllTraps::openTrapOfNewGame];           \
+           LnObj::sin->openCloseCollider->opener();                                                    \
+         },                                                                                            \
+         [](OpenClosePanels&) {                                                                        \
+           LnObj::sin->openCloseCollider->closer();                                                    \
+           Locations().GoToMainScene();                                                                \
+         },                                                                                            \
+         [](OpenClosePanels&) { return LnObj::sin->openCloseCollider->field; }}
+
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       Screen{"main field", [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) {}, [](OpenClosePanels&) {}},
@@ -482,6 +500,12 @@ const std::vector<Screen>& Screens() {
       PANEL(bonusForProgress_Panel, Open_BonusOnline_ForProgress_Panel, Close_BonusOnline_ForProgress_Panel),
       LOCATION("reactor", OpenReactor, CanvasReactor),
       LOCATION("collider", OpenCollider, CanvasCollider),
+      COLLIDER_PANEL(byTrapsInfo, OpenByTrapsPanel, CloseByTrapsPanel),
+      COLLIDER_PANEL(upTrapsInfo, OpenUpTrapsPanel, CloseUpTrapsPanel),
+      COLLIDER_PANEL(byAttemptInfo, OpenByAttemptPanel, CloseByAttemptPanel),
+      COLLIDER_PANEL(boxInfo, OpenBoxPanel, CloseBoxPanel),
+      COLLIDER_PANEL(carriageInfo, OpenCarriagePanel, CloseCarriagePanel),
+      COLLIDER_PANEL(lerningInfo, OpenLearningPanel, CloseLearningPanel),
       LOCATION("science lab", OpenScientists, CanvasScientists),
       LOCATION("data centre", OpenComputerLockation, CanvasComputer),
       LOCATION("module generator", OpenCardLockation, CanvasCard),

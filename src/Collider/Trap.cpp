@@ -4,6 +4,7 @@
 
 #include "Collider/AllTraps.h"
 #include "Collider/DataBaseCollider.h"
+#include "Collider/OpenCloseCollider.h"
 #include "Collider/ParticleMan.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Core/GameObject.h"
@@ -142,4 +143,25 @@ void Trap::Start() {
     SetShown(splash, true);
   }
   filledVolume = profit == volumeTrap;
+}
+
+void Trap::PressTrap() {
+  trap_Choose = this;
+  OpenCloseCollider* ocp = OpenCloseCollider::instance;
+  if (!ocp && LnObj::sin) ocp = LnObj::sin->openCloseCollider;
+  if (!ocp) return;
+  if (workedTrap)
+    ocp->OpenUpTrapsPanel();
+  else
+    ocp->OpenByTrapsPanel();
+}
+
+void Trap::RestoreTrap() {
+  workedTrap = true;
+  SetShown(workedTrapImg, true);
+  profit = 1;
+  if (profitTxt) profitTxt->SetEnabled(true);
+  if (bxColl) bxColl->SetEnabled(true);
+  SetShown(splash, false);
+  CalckVolumeAndONeAtomIncrese();
 }

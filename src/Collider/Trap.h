@@ -47,6 +47,10 @@ class Trap : public Engine::Component {
   void SplashOFF();
   // A new game's trap: level 0 and no profit, then open with profit 1 or closed.
   void ResetGame(bool openTrap);
+  // The tap: the chosen trap's volume panel when open, its open-a-trap panel when closed.
+  void PressTrap();
+  // Opened: profit 1 at its current volume level.
+  void RestoreTrap();
 
   // The start step, also run for every trap after a cloud load: an open trap keeps its
   // restored profit (at least 1, never above its volume), a closed one is emptied to level 0.

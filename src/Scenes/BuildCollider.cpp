@@ -24,6 +24,7 @@
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
+#include "Scenes/BuildColliderPanels.h"
 #include "Scenes/SceneKit.h"
 #include "Sciens/AllScienist.h"
 
@@ -203,5 +204,6 @@ ColliderWiring BuildCollider(Engine::Scene& scene, LnObj& hub, GameObject* manag
   ocp->autoColliderInfo = Panel(b, panels, "autoColliderInfo");
   BuildAutoPanel(b, ocp->autoColliderInfo, pm, ocp);
   ocp->lerningInfo = Panel(b, panels, "lerningInfo");
+  BuildColliderPanels(scene, hub, w);
   return w;
 }
