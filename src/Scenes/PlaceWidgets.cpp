@@ -121,16 +121,19 @@ void GreetingFireworks(Engine::Scene& scene, LnObj& hub) {
   greeting->gameObject()->AddComponent<ShowTogether>()->targets.push_back(root);
 }
 
-// A light running round the slot grid, for good.
+// A light running once round the slot grid while a new element is greeted. Running for good it
+// would cost two updates on every frame of the whole game for a decoration.
 void FieldSignal(Engine::Scene& scene, MainScene& main) {
-  if (main.fieldCanvas == nullptr) return;
+  if (main.fieldCanvas == nullptr || main.hub == nullptr) return;
+  InfoPanelAtoms* greeting = main.hub->corefuser ? main.hub->corefuser->newInfoPanelAtoms : nullptr;
+  if (greeting == nullptr) return;
   GameObject* slots = main.fieldCanvas->Find("AllSlots");
   const Engine::Vector3 c = slots ? slots->transform.localPosition : Engine::Vector3{};
   const float halfW = MainScene::columns * MainScene::slotSpacing / 2.0f;
   const float halfH = (MainScene::slotCount / MainScene::columns) * MainScene::slotSpacing / 2.0f;
   GameObject* o = scene.CreateObject("Signal", main.fieldCanvas);
   auto* signal = o->AddComponent<Signal>();
-  signal->statusLoop = true;
+  signal->statusLoop = false;
   signal->signalSpeed = 0.1f;
   const Engine::Vector3 corners[] = {{c.x - halfW, c.y + halfH, 0.0f},
                                      {c.x + halfW, c.y + halfH, 0.0f},
@@ -153,6 +156,8 @@ void FieldSignal(Engine::Scene& scene, MainScene& main) {
   ps->emission.enabled = false;
   ps->maxParticles = 32;
   signal->ps = ps;
+  o->SetActive(false);
+  greeting->gameObject()->AddComponent<ShowTogether>()->targets.push_back(o);
 }
 
 // The neuron tiles of the science lab, revealed one by one when the lab is first shown.

@@ -212,14 +212,18 @@ TEST(PlacedWidgets, FireworksBurstOverTheNewElementGreetingOnlyWhileItIsShown) {
   EXPECT_EQ(salut->salutPS->playCount(), closed);
 }
 
-TEST(PlacedWidgets, SignalRunsRoundTheSlotGridForGood) {
+TEST(PlacedWidgets, SignalRunsOnceRoundTheSlotGridWhenANewElementIsGreeted) {
   WidgetsScene s;
   GameObject* o = s.main.fieldCanvas->Find("Signal");
   ASSERT_NE(o, nullptr);
   auto* signal = o->GetComponent<Signal>();
   ASSERT_NE(signal, nullptr);
   ASSERT_EQ(signal->points.size(), 5u);
-  EXPECT_TRUE(signal->statusLoop);
+  EXPECT_FALSE(signal->statusLoop);
+  EXPECT_FALSE(o->activeSelf()) << "idle until a new element is greeted";
+  s.ocp->OpenNewAtomInfoPanel();
+  ASSERT_TRUE(o->activeInHierarchy());
+  s.Step(1.0 / 60.0);  // its start
   const Engine::Vector3 first = signal->points.front()->transform.localPosition;
   const Engine::Vector3 last = signal->points.back()->transform.localPosition;
   EXPECT_EQ(first, last) << "a closed path";
@@ -248,9 +252,8 @@ TEST(PlacedWidgets, SignalRunsRoundTheSlotGridForGood) {
   EXPECT_TRUE(sawCorner);
   EXPECT_GT(signal->ps->particleCount(), 0);
   for (int i = 0; i < frames; ++i) s.Step(1.0 / 60.0);
-  EXPECT_TRUE(o->activeSelf()) << "it loops instead of hiding";
-  EXPECT_GE(signal->pointIndex, 0);
-  EXPECT_LT(signal->pointIndex, 5);
+  EXPECT_FALSE(o->activeSelf()) << "one lap, then it hides itself";
+  EXPECT_EQ(signal->pointIndex, 0);
 }
 
 TEST(PlacedWidgets, ScienceLabRevealsItsNeuronTilesWhenFirstShown) {
