@@ -43,6 +43,7 @@
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Main_Singlton/TransitionToReactor.h"
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/ByUransRods.h"
 #include "Reactor/DataBaseReactor.h"
@@ -662,6 +663,19 @@ TEST_F(ScreenShapesE2E, MainScreenAndPanelsAtEveryShape) {
     panels->OpenMenuPanel();
     Steps(2);
     EXPECT_GT(Capture("settings-" + name + ".png").width, 0);
+    Frontend::PressTopClose(session->scene());
+    // The reactor with its first rod.
+    LnObj::sin->dataBaseResearh->reactorResearchOpen = true;
+    LnObj::sin->transitionTo->OpenReactor();
+    Steps(2);
+    panels->CloseReactorFirstVisitPanel();
+    panels->CloseLearingReactorPanal();
+    ASSERT_TRUE(DataBaseReactor::reactorOpen);
+    LnObj::sin->mnPr->prestigeScore = 5000;
+    ByUransRods::instance->ReactorStart();
+    ByUransRods::instance->ByUraniumRods();
+    Steps(20);
+    EXPECT_GT(Capture("reactor-at-" + name + ".png").width, 0);
   }
 }
 

@@ -3,10 +3,12 @@
 #include "Ads/Ads.h"
 #include "Atoms/FieldSound.h"
 #include "Card_Generator/TotalCardBonus.h"
-#include "Main_Singlton/FireBStats.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Language/Little/FillingReactorPanel.h"
 #include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/FireBStats.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
@@ -19,7 +21,9 @@
 #include "Reactor/ProgressBarRaector.h"
 #include "Reactor/ReactorProgress.h"
 #include "Reactor/SlotForMerge.h"
+#include "Reactor/UpSomeLvlRods.h"
 #include "Reactor/UraniumRod.h"
+#include "Reactor/infoReactorSlot.h"
 
 namespace {
 
@@ -43,6 +47,10 @@ void OpenShop() {
 
 void ByUransRods::Awake() {
   if (!instance) instance = this;
+}
+
+void ByUransRods::Start() {
+  if (!upSomeEczo) upSomeEczo = scene().FindObjectOfType<UpSomeLvlRods>(true);
 }
 
 void ByUransRods::OnDestroy() {
@@ -108,8 +116,10 @@ void ByUransRods::ByUraniumRods() {
   if (hub->cardBonus) hub->ReactorEczoPower();
   field->RodRefresh();
   if (hub->progressBarRaector) hub->progressBarRaector->ReactAction();
-  if (upSomeEczoByEczo) upSomeEczoByEczo();
-  if (changeReactorProgress) changeReactorProgress();
+  if (upSomeEczo) {
+    upSomeEczo->ByEczo();
+    if (upSomeEczo->fillingReactorPanel) upSomeEczo->fillingReactorPanel->ChangeReactorProgress();
+  }
   EventMaster::reactorAction_Event.Raise();
 
   // Not usable again until the delayed check: a second tap cannot buy on a stale state.
@@ -133,7 +143,7 @@ void ByUransRods::ByUraniumRodInSlot(SlotForMerge* slot) {
   if (hub->cardBonus) hub->ReactorEczoPower();
   field->RodRefresh();
   if (hub->progressBarRaector) hub->progressBarRaector->ReactAction();
-  if (upSomeEczoByEczo) upSomeEczoByEczo();
+  if (upSomeEczo) upSomeEczo->ByEczo();
   CheckButton();
   EventMaster::reactorAction_Event.Raise();
 }
@@ -168,7 +178,7 @@ void ByUransRods::RewardBonus() {
   if (field) field->CheckMaxCountSlotForRods();
   CloseSlotPanel();
   CheckButton();
-  if (field && field->fillingNow < field->maxUransRod && checkSlotPanelReward) checkSlotPanelReward();
+  if (field && field->fillingNow < field->maxUransRod && infoReactorSlot) infoReactorSlot->CheckRwrdBttn();
 }
 
 void ByUransRods::RewardBonusQuant() {

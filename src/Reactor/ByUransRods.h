@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "Ads/IGetingRewardBonus.h"
 #include "Engine/Core/Component.h"
 
@@ -10,6 +8,8 @@ class Image;
 }  // namespace Engine
 class CreateRod;
 class SlotForMerge;
+class UpSomeLvlRods;
+class infoReactorSlot;
 
 // Buying rods for neutrinos with the reactor's buy button, and opening closed rod slots for
 // antimatter or quants.
@@ -26,12 +26,11 @@ class ByUransRods : public Engine::Component, public IGetingRewardBonus {
   Engine::Button* bybttn = nullptr;
   Engine::Image* mainImageExoIn = nullptr;
   CreateRod* createRod = nullptr;
-  // The level-all panel's steps after a purchase: it learns that a rod exists, and (after the
-  // buy button only) its filling panel shows the progress. Set by that panel's builder.
-  std::function<void()> upSomeEczoByEczo;
-  std::function<void()> changeReactorProgress;
-  // The slot panel's reward button, redrawn after a free opening while a free slot remains.
-  std::function<void()> checkSlotPanelReward;
+  // The slot panel, whose reward button is redrawn after a free opening.
+  ::infoReactorSlot* infoReactorSlot = nullptr;
+  // The level-all panel: every purchase tells it a rod exists; found when the component starts
+  // if unset.
+  UpSomeLvlRods* upSomeEczo = nullptr;
   // The neutrino price of the next rod with the module discount.
   float costBy = 0;
 
@@ -67,6 +66,7 @@ class ByUransRods : public Engine::Component, public IGetingRewardBonus {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

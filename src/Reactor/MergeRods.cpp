@@ -71,11 +71,7 @@ void MergeRods::MergePair(SlotForMerge* from, SlotForMerge* into) {
   }
   if (ByUransRods::instance) ByUransRods::instance->CheckButton();
   if (instance) instance->StartParticles(into ? into->gameObject() : nullptr);
-  const DataBaseReactor* db = DataBaseReactor::instanse;
-  const int prodLvl = db ? db->rodProdLvl : 0;
   if (LnObj::sin && LnObj::sin->progressBarRaector) LnObj::sin->progressBarRaector->ReactAction();
-  // A merge that raises the production level must not leave the old price on the button.
-  if (db && db->rodProdLvl != prodLvl && ByUransRods::instance) ByUransRods::instance->CheckButton();
   EventMaster::reactorAction_Event.Raise();
 }
 

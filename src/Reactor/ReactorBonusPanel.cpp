@@ -104,9 +104,8 @@ void ReactorBonusPanel::Reactor_Get_Bonus() {
     ResetRaectorFunc_BeforeUP();
     progress->UpReactor(k);
     if (hub->allSlotsReactorMerge) hub->allSlotsReactorMerge->CheckFillingAfterLoad();
-    // The buy button charges the new level's price at once, not the old level's until the
-    // reactor is entered again.
-    if (ByUransRods::instance) ByUransRods::instance->ReactorStart();
+    // The button's check prices the new level at once, not on the next entry into the reactor.
+    if (ByUransRods::instance) ByUransRods::instance->CheckButton();
   }
   if (upSomeLvlPanel && upSomeLvlPanel->fillingReactorPanel) upSomeLvlPanel->fillingReactorPanel->ChangeReactorProgress();
   if (OpenClosePanels* ocp = OpenClosePanels::instance) {

@@ -16,6 +16,7 @@
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "Reactor/AllSlotsReactorMerge.h"
+#include "Reactor/ByUransRods.h"
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/ProgressBarRaector.h"
 #include "Reactor/ReactorPanelCommon.h"
@@ -211,4 +212,6 @@ void UpSomeLvlRods::UpAllRods() {
     LnObj::sin->progressBarRaector->ReactAction(allUpProgressBarReactor);
   if (fillingReactorPanel) fillingReactorPanel->ChangeReactorProgress();
   CheckEczo();
+  // The buy button follows a production level the raise has reached.
+  if (ByUransRods::instance) ByUransRods::instance->CheckButton();
 }

@@ -6,14 +6,12 @@
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "Math-Text-UI/UiManager.h"
-#include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/ByUransRods.h"
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/ReactorPanelCommon.h"
 
 void infoReactorSlot::OnEnable() {
-  const AllSlotsReactorMerge* field = ReactorPanel::Field();
-  allOpenCost_quant = ByUransRods::allSlotsQuantBase - (field ? field->maxUransRod : 0);
+  allOpenCost_quant = ByUransRods::AllSlotsQuantCost();
   if (const DataBaseReactor* db = DataBaseReactor::instanse)
     TXTForm::FormStr(costTxt, static_cast<double>(db->costSlotForRod));
   CheckUpBttn();

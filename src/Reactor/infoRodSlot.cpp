@@ -18,7 +18,6 @@
 #include "Math-Text-UI/UiManager.h"
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/ByUransRods.h"
-#include "Reactor/CreateRod.h"
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/MergeRods.h"
 #include "Reactor/ProgressBarRaector.h"
@@ -186,26 +185,7 @@ void infoRodSlot::CheckUpBttn() {
 }
 
 void infoRodSlot::ByUranRods() {
-  LnObj* hub = LnObj::sin;
-  SlotForMerge* slot = MergeRods::slot1;
-  AllSlotsReactorMerge* field = Field();
-  CreateRod* creator = createRod ? createRod : (ByUransRods::instance ? ByUransRods::instance->createRod : nullptr);
-  // Only an open slot without a rod takes one.
-  if (!hub || !hub->mnPr || !field || !creator || !slot || !slot->worked_ReactorSlot || !slot->uraniumRod ||
-      slot->uraniumRod->number >= 0)
-    return;
-  const float price = ByUransRods::DiscountedRodCost();
-  if (price > hub->mnPr->prestigeScore) return;
-  hub->Neitrino_Inc(-price);
-  field->fillingNow += 1;
-  field->isFull = field->fillingNow >= field->maxUransRod;
-  creator->CreateRods(slot);
-  if (hub->cardBonus) hub->ReactorEczoPower();
-  field->RodRefresh();
-  if (hub->progressBarRaector) hub->progressBarRaector->ReactAction();
-  if (upSomeEczo) upSomeEczo->ByEczo();
-  if (ByUransRods::instance) ByUransRods::instance->CheckButton();
-  EventMaster::reactorAction_Event.Raise();
+  if (ByUransRods::instance) ByUransRods::instance->ByUraniumRodInSlot(MergeRods::slot1);
   Redraw();
 }
 

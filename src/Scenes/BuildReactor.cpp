@@ -12,11 +12,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Language/TextBinding.h"
-#include "Language/TranslateData.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
-#include "Main_Singlton/OpenClosePanels.h"
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/ByUransRods.h"
 #include "Reactor/CreateRod.h"
@@ -41,9 +38,10 @@ using namespace Palette;
 
 constexpr int kSlots = 24;
 // A drag lands on a rod within SlotForMerge::dropReach world units (100 canvas units each) of
-// its centre, so the cells stay small enough for most of a cell to catch it.
+// its centre, so the cells stay small enough for most of a cell to catch it. The field keeps
+// clear of the location menu's toggle at the right edge.
 constexpr int kColumns = 6;
-constexpr float kCell = 160.0f;
+constexpr float kCell = 145.0f;
 
 const Color kRod{0.55f, 1.0f, 0.55f, 1.0f};
 
@@ -116,10 +114,10 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   // Level, reactor picture, the level's rod factor and the chosen bonuses.
   GameObject* header = ui.Box(out.root, "Header", {0.0f, 760.0f}, {1040.0f, 300.0f});
   progress->reactor_Img = ui.Img(ui.Box(header, "ReactorImage", {-380.0f, 0.0f}, {240.0f, 240.0f}), "reactor_lvl_00");
-  progress->reactorLvl_Txt = ui.Label(header, "ReactorLevel", {-380.0f, -130.0f}, {240.0f, 50.0f}, 40);
-  progress->multiplierEczoLvl_Go = ui.Box(header, "LevelFactor", {-120.0f, 90.0f}, {260.0f, 60.0f});
+  progress->reactorLvl_Txt = ui.Label(header, "ReactorLevel", {-380.0f, -120.0f}, {240.0f, 50.0f}, 40);
+  progress->multiplierEczoLvl_Go = ui.Box(header, "LevelFactor", {-140.0f, 90.0f}, {220.0f, 60.0f});
   progress->multiplierEczoLvl_Txt =
-      ui.Label(progress->multiplierEczoLvl_Go, "Value", {0.0f, 0.0f}, {260.0f, 60.0f}, 36, kRod);
+      ui.Label(progress->multiplierEczoLvl_Go, "Value", {0.0f, 0.0f}, {220.0f, 60.0f}, 36, kRod);
   progress->multiplierEczoLvl_Go->SetActive(false);
   progress->mainBonus_Go = ui.Box(header, "Bonuses", {240.0f, 0.0f}, {520.0f, 280.0f});
   for (int k = 0; k < ReactorProgress::all_reactor_Bonus_Quantity; ++k) {
@@ -133,14 +131,15 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   }
   progress->mainBonus_Go->SetActive(false);
 
-  // The filling bar with its button, its info panels and the marker of a full reactor.
-  GameObject* fillingObj = ui.Box(out.root, "FillingBar", {0.0f, 560.0f}, {900.0f, 110.0f});
+  // The filling bar with its button, its info panels and the marker of a full reactor; the
+  // level-all panel's button sits at its right.
+  GameObject* fillingObj = ui.Box(out.root, "FillingBar", {-60.0f, 545.0f}, {820.0f, 110.0f});
   FillingPrgrsEczoLvl* filling = fillingObj->AddComponent<FillingPrgrsEczoLvl>();
   out.fillingButton = fillingObj->AddComponent<Engine::Button>();
   out.fillingButton->targetGraphic = ui.Img(fillingObj, "", Color{1.0f, 1.0f, 1.0f, 0.0f}, true);
   out.fillingButton->onClick.AddListener(filling, [filling] { filling->OpenPanel(); });
-  filling->fillingEczo_Lvl = Bar(ui, fillingObj, "Fill", {0.0f, 0.0f}, {880.0f, 90.0f});
-  filling->fillingText = ui.Label(fillingObj, "Text", {0.0f, 0.0f}, {880.0f, 100.0f}, 30);
+  filling->fillingEczo_Lvl = Bar(ui, fillingObj, "Fill", {0.0f, 0.0f}, {800.0f, 90.0f});
+  filling->fillingText = ui.Label(fillingObj, "Text", {0.0f, 0.0f}, {800.0f, 100.0f}, 30);
   filling->thisGo = ui.Box(out.root, "FillingInfo", {0.0f, 300.0f}, {900.0f, 360.0f});
   filling->lastReactorFilling_GO = ui.Box(out.root, "LastReactorInfo", {0.0f, 300.0f}, {900.0f, 360.0f});
   filling->finalCongratuleted_GO = ui.Box(out.root, "FinalCongratulation", {0.0f, 300.0f}, {900.0f, 360.0f});
@@ -149,7 +148,7 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
     info->SetActive(false);
   }
   field->reactor_Total_Lvl_Prgrs = filling;
-  field->beacon_RectorFill_Go = ui.Box(fillingObj, "FullBeacon", {440.0f, 50.0f}, {50.0f, 50.0f});
+  field->beacon_RectorFill_Go = ui.Box(fillingObj, "FullBeacon", {400.0f, 50.0f}, {50.0f, 50.0f});
   ui.Img(field->beacon_RectorFill_Go, "beacon", Color{1.0f, 0.85f, 0.3f, 1.0f});
   field->beacon_RectorFill_Go->SetActive(false);
 
@@ -206,7 +205,8 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
   production->fillingLine = Bar(ui, prodObj, "Progress", {0.0f, 0.0f}, {200.0f, 36.0f});
   production->prBarPS = ui.Burst(prodObj, 8);
 
-  BuildReactorPanels(scene, hub, out);
+  out.upAll = BuildReactorScreenPanels(scene, hub, out);
+  buy->upSomeEczo = out.upAll;
 
   // The copy of a dragged rod, over everything else on the screen; it catches no taps.
   GameObject* fakeObj = ui.Box(out.root, "FakEczo", {0.0f, 0.0f}, {kCell - 30.0f, kCell - 30.0f});
@@ -219,78 +219,4 @@ ReactorScene BuildReactor(Engine::Scene& scene, LnObj& hub, GameObject* managers
 
   out.root->SetActive(false);
   return out;
-}
-
-void BuildReactorSlotPanels(Engine::Scene& scene, LnObj& hub, GameObject* layer, ReactorScene& reactor) {
-  OpenClosePanels* ocp = hub.openClosePanels;
-  ByUransRods* buy = reactor.buy;
-  if (!layer || !ocp || !buy) return;
-  SceneKit ui{scene};
-  const Color kAntimatter{0.85f, 0.55f, 1.0f, 1.0f};
-  auto closeButton = [&](GameObject* panel, Vector2 at, auto close) {
-    ui.Button(panel, "Close", at, {100.0f, 100.0f}, "icon_close")->onClick.AddListener(ocp, close);
-  };
-
-  // Opening a closed slot: for antimatter, for quants, for a free reward, or every slot at once.
-  GameObject* slotPanel = ui.Box(layer, "BySlotReactorPanel", {0.0f, 0.0f}, {880.0f, 1120.0f});
-  ui.Img(slotPanel, "panel_window", kWindow, true);
-  closeButton(slotPanel, {380.0f, 500.0f}, [ocp] { ocp->CloseBySlotReactorPanal(); });
-  TextBinding::On(ui.Label(slotPanel, "Title", {0.0f, 430.0f}, {700.0f, 80.0f}, 48), &TranslateData::recover_Rct);
-  ui.Img(ui.Box(slotPanel, "Icon", {0.0f, 280.0f}, {150.0f, 150.0f}), "icon_lock", kDim);
-  TextBinding::On(ui.Label(slotPanel, "Description", {0.0f, 110.0f}, {760.0f, 170.0f}, 36, kDim),
-                  &TranslateData::bySlotDescription_Rct);
-  auto payRow = [&](const std::string& name, Vector2 at, const std::string& icon, Color tint, Engine::Text** label) {
-    Engine::Button* b = ui.Button(slotPanel, name, at, {360.0f, 140.0f}, "button_panel", kBuy);
-    ui.Img(ui.Box(b->gameObject(), "Icon", {-120.0f, 0.0f}, {80.0f, 80.0f}), icon, tint);
-    *label = ui.Label(b->gameObject(), "Price", {40.0f, 0.0f}, {240.0f, 100.0f}, 44);
-    return b;
-  };
-  SlotPanelWidgets& w = reactor.slotPanel;
-  w.panel = slotPanel;
-  w.costBttn = payRow("Antimatter", {-200.0f, -80.0f}, "icon_antimatter", kAntimatter, &w.costTxt);
-  w.costBttn->onClick.AddListener(buy, [buy] { buy->BySlotForAntimater(); });
-  Engine::Text* quantPrice = nullptr;
-  w.quantBttn = payRow("Quants", {200.0f, -80.0f}, "icon_quant", kAccent, &quantPrice);
-  quantPrice->text = std::to_string(ByUransRods::oneSlotQuantCost);
-  w.quantBttn->onClick.AddListener(buy, [buy] { buy->RewardBonusQuant(); });
-  w.rwrdBttn = ui.Button(slotPanel, "Reward", {0.0f, -250.0f}, {360.0f, 130.0f}, "button_reward", kMax);
-  ui.Img(ui.Box(w.rwrdBttn->gameObject(), "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}), "icon_star", kInk);
-  w.rwrdBttn->onClick.AddListener(buy, [buy] { buy->ShowRewardAds(); });
-  Engine::Text* allLabel = nullptr;
-  w.allBttn = ui.Button(slotPanel, "OpenAll", {0.0f, -430.0f}, {620.0f, 130.0f}, "button_panel", kMax, &allLabel, 40);
-  TextBinding::On(allLabel, &TranslateData::bySlotRepairAll_Rct);
-  w.allBttn->onClick.AddListener(buy, [buy] { buy->OpenAllReactorSlots(); });
-  slotPanel->SetActive(false);
-  ocp->ByReactorSlotPanel = slotPanel;
-
-  // The reactor is full.
-  GameObject* full = ui.Box(layer, "ReactorFullPanel", {0.0f, 0.0f}, {840.0f, 640.0f});
-  ui.Img(full, "panel_window", kWindow, true);
-  closeButton(full, {360.0f, 260.0f}, [ocp] { ocp->CloseCongratulated_ReactorFillPanal(); });
-  TextBinding::On(ui.Label(full, "Title", {0.0f, 180.0f}, {660.0f, 90.0f}, 56, kRod), &TranslateData::congratulated_ACH);
-  ui.Img(ui.Box(full, "Icon", {0.0f, 30.0f}, {160.0f, 160.0f}), "reactor_lvl_00");
-  TextBinding::On(ui.Label(full, "Text", {0.0f, -130.0f}, {720.0f, 90.0f}, 44), &TranslateData::maxFillingReactor);
-  TextBinding::On(ui.Label(full, "Hint", {0.0f, -230.0f}, {720.0f, 90.0f}, 34, kDim), &TranslateData::fillReactorBonus);
-  full->SetActive(false);
-  ocp->reactorIsFilling_Congratulated = full;
-  reactor.congratulationPanel = full;
-
-  // A new production level: confirming it prices the buy button for the new level.
-  ProgressBarRaector* production = hub.progressBarRaector;
-  GameObject* level = ui.Box(layer, "NewProductionLevelPanel", {0.0f, 0.0f}, {840.0f, 760.0f});
-  ui.Img(level, "panel_window", kWindow, true);
-  auto confirm = [ocp, production] {
-    if (production) production->IncreaseRodProdsLvl();
-    ocp->CloseFillingReactorPanal();
-  };
-  closeButton(level, {360.0f, 320.0f}, confirm);
-  TextBinding::On(ui.Label(level, "Title", {0.0f, 240.0f}, {660.0f, 90.0f}, 56, kRod), &TranslateData::congratulated_ACH);
-  TextBinding::On(ui.Label(level, "Text", {0.0f, 40.0f}, {720.0f, 220.0f}, 40), &TranslateData::descriptionProgBar_Rct);
-  Engine::Text* okLabel = nullptr;
-  reactor.newLevelButton = ui.Button(level, "Confirm", {0.0f, -260.0f}, {420.0f, 130.0f}, "button_panel", kBuy, &okLabel, 44);
-  TextBinding::On(okLabel, &TranslateData::close_Txt);
-  reactor.newLevelButton->onClick.AddListener(ocp, confirm);
-  level->SetActive(false);
-  ocp->progressBarrPanel = level;
-  reactor.newLevelPanel = level;
 }

@@ -1,7 +1,6 @@
 #include "Scenes/BuildReactorPanels.h"
 
 #include <string>
-#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -48,26 +47,12 @@ const Color kAntimatterTint{0.55f, 0.30f, 0.75f, 1.0f};
 const Color kRowTint{1.0f, 1.0f, 1.0f, 0.08f};
 const Color kMarkTint{1.0f, 0.85f, 0.3f, 1.0f};
 
-// Built before the panel layer exists: the panels wait under this holder and move onto the
-// layer once the whole scene is built, so they lie over the layer's darkening like every panel.
-class ReactorPanelsDock : public Engine::Component {
- protected:
-  void Awake() override {
-    GameObject* layer = scene().Find("InfoCanvas");
-    if (!layer) return;
-    const std::vector<GameObject*> panels = gameObject()->children();
-    for (GameObject* p : panels) p->SetParent(layer);
-  }
-};
-
-// A panel of the switchboard: the one it holds, or a new window on the holder.
-GameObject* Panel(SceneKit& ui, GameObject* holder, OpenClosePanels::Panel& slot, const std::string& name,
+// A window of the switchboard on the panel layer, hidden until opened.
+GameObject* Panel(SceneKit& ui, GameObject* layer, OpenClosePanels::Panel& slot, const std::string& name,
                   Engine::Vector2 size) {
-  if (!slot) {
-    slot = ui.Box(holder, name, {0.0f, 0.0f}, size);
-    ui.Img(slot, "panel_window", kWindow, true);
-    slot->SetActive(false);
-  }
+  slot = ui.Box(layer, name, {0.0f, 0.0f}, size);
+  ui.Img(slot, "panel_window", kWindow, true);
+  slot->SetActive(false);
   return slot;
 }
 
@@ -97,8 +82,8 @@ Engine::Button* PriceButton(SceneKit& ui, GameObject* parent, const std::string&
   return b;
 }
 
-void BuildRodPanel(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp, ByUransRods* buy, UpSomeLvlRods* upAll) {
-  GameObject* panel = Panel(ui, holder, ocp->rodSlotPanel, "RodSlotPanel", {920.0f, 1300.0f});
+void BuildRodPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp, ByUransRods* buy, UpSomeLvlRods* upAll) {
+  GameObject* panel = Panel(ui, layer, ocp->rodSlotPanel, "RodSlotPanel", {920.0f, 1300.0f});
   auto* info = panel->AddComponent<infoRodSlot>();
   info->upSomeEczo = upAll;
   info->createRod = buy ? buy->createRod : nullptr;
@@ -151,37 +136,36 @@ void BuildRodPanel(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp, ByUra
   info->upBlock->SetActive(false);
 }
 
-void BuildSlotPanel(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp, ByUransRods* buy) {
-  GameObject* panel = Panel(ui, holder, ocp->ByReactorSlotPanel, "ByReactorSlotPanel", {880.0f, 1000.0f});
+void BuildSlotPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp, ByUransRods* buy) {
+  GameObject* panel = Panel(ui, layer, ocp->ByReactorSlotPanel, "ByReactorSlotPanel", {880.0f, 1000.0f});
   auto* info = panel->AddComponent<infoReactorSlot>();
+  if (buy) buy->infoReactorSlot = info;
   CloseButton(ui, panel, {380.0f, 440.0f})->onClick.AddListener(ocp, [ocp] { ocp->CloseBySlotReactorPanal(); });
   ui.Img(ui.Box(panel, "Slot", {0.0f, 300.0f}, {200.0f, 200.0f}), "reactor_slot", Color{1.0f, 1.0f, 1.0f, 0.35f});
   Caption(ui, panel, "Description", {0.0f, 90.0f}, {780.0f, 200.0f}, 34, &TranslateData::bySlotDescription_Rct, kDim);
-  info->costBttn = PriceButton(ui, panel, "ForAntimatter", {-200.0f, -100.0f}, {380.0f, 130.0f}, kAntimatterTint,
+  info->costBttn = PriceButton(ui, panel, "Antimatter", {-200.0f, -100.0f}, {380.0f, 130.0f}, kAntimatterTint,
                                "icon_antimatter", &info->costTxt);
   Engine::Text* quantPrice = nullptr;
-  Engine::Button* quant = PriceButton(ui, panel, "ForQuants", {200.0f, -100.0f}, {380.0f, 130.0f}, kQuantTint,
+  Engine::Button* quant = PriceButton(ui, panel, "Quants", {200.0f, -100.0f}, {380.0f, 130.0f}, kQuantTint,
                                       "icon_quant", &quantPrice);
   quantPrice->text = std::to_string(ByUransRods::oneSlotQuantCost);
   Engine::Text* rewardLabel = nullptr;
-  info->rwrdBttn = ui.Button(panel, "ForReward", {0.0f, -250.0f}, {380.0f, 110.0f}, "button_panel", kBuy,
+  info->rwrdBttn = ui.Button(panel, "Reward", {0.0f, -250.0f}, {380.0f, 110.0f}, "button_panel", kBuy,
                              &rewardLabel, 40);
   rewardLabel->text = "+1";
   Engine::Text* allLabel = nullptr;
-  Engine::Button* all = ui.Button(panel, "RepairAll", {0.0f, -400.0f}, {620.0f, 110.0f}, "button_quant", kQuantTint,
+  Engine::Button* all = ui.Button(panel, "OpenAll", {0.0f, -400.0f}, {620.0f, 110.0f}, "button_quant", kQuantTint,
                                   &allLabel, 36);
   TextBinding::On(allLabel, &TranslateData::bySlotRepairAll_Rct);
-  // The free-reward opening has no receiver on the buyer yet: hidden rather than shown dead.
-  info->rwrdBttn->gameObject()->SetActive(false);
-  if (buy) {
-    info->costBttn->onClick.AddListener(buy, [buy] { buy->BySlotForAntimater(); });
-    quant->onClick.AddListener(buy, [buy] { buy->RewardBonusQuant(); });
-    all->onClick.AddListener(buy, [buy] { buy->OpenAllReactorSlots(); });
-  }
+  if (!buy) return;
+  info->costBttn->onClick.AddListener(buy, [buy] { buy->BySlotForAntimater(); });
+  quant->onClick.AddListener(buy, [buy] { buy->RewardBonusQuant(); });
+  info->rwrdBttn->onClick.AddListener(buy, [buy] { buy->ShowRewardAds(); });
+  all->onClick.AddListener(buy, [buy] { buy->OpenAllReactorSlots(); });
 }
 
-void BuildCapPanel(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp) {
-  GameObject* panel = Panel(ui, holder, ocp->maxExzoReached, "MaxExzoPanel", {820.0f, 760.0f});
+void BuildCapPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
+  GameObject* panel = Panel(ui, layer, ocp->maxExzoReached, "MaxExzoPanel", {820.0f, 760.0f});
   auto* cap = panel->AddComponent<maExzoPanel>();
   CloseButton(ui, panel, {350.0f, 320.0f})->onClick.AddListener(cap, [cap] { cap->CloseThisPanel(); });
   ui.Img(ui.Box(panel, "Icon", {0.0f, 210.0f}, {160.0f, 160.0f}), "icon_knowledge_star", kRodTint);
@@ -192,9 +176,9 @@ void BuildCapPanel(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp) {
   TextBinding::On(go, &TranslateData::moveToResearchBtn_Rct);
 }
 
-void BuildNewProductionLevelPanel(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp,
+void BuildNewProductionLevelPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp,
                                   ProgressBarRaector* production) {
-  GameObject* panel = Panel(ui, holder, ocp->progressBarrPanel, "ProductionLevelPanel", {820.0f, 900.0f});
+  GameObject* panel = Panel(ui, layer, ocp->progressBarrPanel, "ProductionLevelPanel", {820.0f, 900.0f});
   auto* info = panel->AddComponent<InfoPrgressBar>();
   Caption(ui, panel, "Description", {0.0f, 330.0f}, {740.0f, 150.0f}, 34, &TranslateData::fillingGenerat_Rct, kDim);
   info->rodImg = ui.Img(ui.Box(panel, "Rod", {-200.0f, 100.0f}, {240.0f, 240.0f}), "rod_lvl_00");
@@ -211,9 +195,9 @@ void BuildNewProductionLevelPanel(SceneKit& ui, GameObject* holder, OpenClosePan
   ui.Img(ui.Box(panel->Find("Take"), "Icon", {0.0f, 0.0f}, {70.0f, 70.0f}), "icon_arrow_up", kInk);
 }
 
-void BuildCongratulationPanel(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp) {
+void BuildCongratulationPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
   GameObject* panel =
-      Panel(ui, holder, ocp->reactorIsFilling_Congratulated, "ReactorFullPanel", {880.0f, 1100.0f});
+      Panel(ui, layer, ocp->reactorIsFilling_Congratulated, "ReactorFullPanel", {880.0f, 1100.0f});
   auto* tr = panel->AddComponent<ReactorFillingCongratTR>();
   tr->congratulatedTR = ui.Label(panel, "Title", {0.0f, 440.0f}, {760.0f, 90.0f}, 56, kMarkTint);
   tr->reactorFillingTR = ui.Label(panel, "Full", {0.0f, 320.0f}, {760.0f, 80.0f}, 40);
@@ -225,8 +209,8 @@ void BuildCongratulationPanel(SceneKit& ui, GameObject* holder, OpenClosePanels*
       ->onClick.AddListener(ocp, [ocp] { ocp->CloseCongratulated_ReactorFillPanal(); });
 }
 
-ReactorBonusPanel* BuildBonusChoice(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp, UpSomeLvlRods* upAll) {
-  GameObject* panel = Panel(ui, holder, ocp->reactor_Bonus_For_Filing, "ReactorBonusPanel", {940.0f, 1400.0f});
+ReactorBonusPanel* BuildBonusChoice(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp, UpSomeLvlRods* upAll) {
+  GameObject* panel = Panel(ui, layer, ocp->reactor_Bonus_For_Filing, "ReactorBonusPanel", {940.0f, 1400.0f});
   auto* choice = panel->AddComponent<ReactorBonusPanel>();
   choice->upSomeLvlPanel = upAll;
   CloseButton(ui, panel, {410.0f, 640.0f})->onClick.AddListener(ocp, [ocp] { ocp->CloseReactorBonusForFillingPanal(); });
@@ -263,8 +247,8 @@ ReactorBonusPanel* BuildBonusChoice(SceneKit& ui, GameObject* holder, OpenCloseP
   return choice;
 }
 
-void BuildBonusConfirmation(SceneKit& ui, GameObject* holder, OpenClosePanels* ocp) {
-  GameObject* panel = Panel(ui, holder, ocp->reactor_Bonus_Animation, "ReactorBonusAnimation", {820.0f, 900.0f});
+void BuildBonusConfirmation(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
+  GameObject* panel = Panel(ui, layer, ocp->reactor_Bonus_Animation, "ReactorBonusAnimation", {820.0f, 900.0f});
   auto* shown = panel->AddComponent<ReactorBonusAnimationPanel>();
   for (int k = 0; k < ReactorProgress::all_reactor_Bonus_Quantity; ++k)
     shown->allBous_Sprt.push_back("reactor_bonus_" + std::to_string(k));
@@ -350,30 +334,27 @@ FillingReactorPanel* DecorateFillingPanels(SceneKit& ui, FillingPrgrsEczoLvl* ba
 
 }  // namespace
 
-void BuildReactorPanels(Engine::Scene& scene, LnObj& hub, ReactorScene& reactor) {
+UpSomeLvlRods* BuildReactorScreenPanels(Engine::Scene& scene, LnObj& hub, ReactorScene& reactor) {
   SceneKit ui{scene};
-  OpenClosePanels* ocp = hub.openClosePanels;
   AllSlotsReactorMerge* field = hub.allSlotsReactorMerge;
-
   FillingReactorPanel* filling = DecorateFillingPanels(ui, field ? field->reactor_Total_Lvl_Prgrs : nullptr);
   UpSomeLvlRods* upAll = BuildLevelAll(ui, reactor.root, filling);
-  Engine::Button* upAllButton = ui.Button(reactor.root, "UpAllButton", {470.0f, 560.0f}, {110.0f, 110.0f},
+  Engine::Button* upAllButton = ui.Button(reactor.root, "UpAllButton", {440.0f, 545.0f}, {110.0f, 110.0f},
                                           "button_panel", kBuy);
   ui.Img(ui.Box(upAllButton->gameObject(), "Icon", {0.0f, 0.0f}, {70.0f, 70.0f}), "icon_arrow_up", kInk);
   upAllButton->onClick.AddListener(upAll, [upAll] { upAll->PressBttn(); });
-  if (!ocp) return;
+  return upAll;
+}
 
-  GameObject* layer = scene.Find("InfoCanvas");
-  GameObject* holder = layer;
-  if (!holder) {
-    holder = scene.CreateObject("ReactorPanels");
-    holder->AddComponent<ReactorPanelsDock>();
-  }
-  BuildRodPanel(ui, holder, ocp, reactor.buy, upAll);
-  BuildSlotPanel(ui, holder, ocp, reactor.buy);
-  BuildCapPanel(ui, holder, ocp);
-  BuildNewProductionLevelPanel(ui, holder, ocp, hub.progressBarRaector);
-  BuildCongratulationPanel(ui, holder, ocp);
-  BuildBonusChoice(ui, holder, ocp, upAll);
-  BuildBonusConfirmation(ui, holder, ocp);
+void BuildReactorPanels(Engine::Scene& scene, LnObj& hub, GameObject* layer, const ReactorScene& reactor) {
+  OpenClosePanels* ocp = hub.openClosePanels;
+  if (!layer || !ocp) return;
+  SceneKit ui{scene};
+  BuildRodPanel(ui, layer, ocp, reactor.buy, reactor.upAll);
+  BuildSlotPanel(ui, layer, ocp, reactor.buy);
+  BuildCapPanel(ui, layer, ocp);
+  BuildNewProductionLevelPanel(ui, layer, ocp, hub.progressBarRaector);
+  BuildCongratulationPanel(ui, layer, ocp);
+  BuildBonusChoice(ui, layer, ocp, reactor.upAll);
+  BuildBonusConfirmation(ui, layer, ocp);
 }

@@ -54,6 +54,7 @@
 #include "Scenes/BuildOfflineBonus.h"
 #include "Scenes/BuildPrestige.h"
 #include "Scenes/BuildReactor.h"
+#include "Scenes/BuildReactorPanels.h"
 #include "Scenes/BuildShop.h"
 #include "Scenes/BuildTutorial.h"
 #include "Scenes/BuildWidgets.h"
@@ -302,7 +303,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The panel layer, the energy shop and the review prompt.
   BuildPanels(scene, out);
-  BuildReactorSlotPanels(scene, *hub, scene.Find("InfoCanvas"), reactor);
+  BuildReactorPanels(scene, *hub, scene.Find("InfoCanvas"), reactor);
 
   // The antimatter shop and its HUD button beside the energy shop's.
   BuildAntimatterShop(scene, *hub, out.hudCanvas, scene.Find("InfoCanvas"));

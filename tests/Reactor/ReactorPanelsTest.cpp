@@ -211,9 +211,9 @@ TEST(LevelAll, ThePanelShowsNoRodsRodsOrAFullReactor) {
   all->PressBttn();
   EXPECT_TRUE(s.Shown(all->noEczo));
   EXPECT_FALSE(s.Shown(all->Eczo));
+  // The buy button tells the panel that a rod exists.
   s.buy->ReactorStart();
   s.buy->ByUraniumRods();
-  all->ByEczo();
   EXPECT_FALSE(s.Shown(all->noEczo));
   EXPECT_TRUE(s.Shown(all->Eczo));
   s.field->OpenAllReactorSlots();
@@ -257,7 +257,9 @@ TEST(FillingPanel, ShowsTheNextFactorAndTheFillingOnlyWhileShown) {
   bar->OpenPanel();
   EXPECT_EQ(panel->currentFilling_ValTxt->text, "1 / 888\n0.11%");
 
-  // Shown, a change is written at once.
+  // Shown, a purchase is written at once.
+  s.buy->ByUraniumRods();
+  EXPECT_EQ(panel->currentFilling_ValTxt->text, "2 / 888\n0.23%");
   AllSlotsReactorMerge::totalRoadsFilling = 888;
   ReactorProgress::ReactorLvl = 24;
   panel->ChangeReactorProgress();

@@ -1,8 +1,8 @@
 #pragma once
-// A headless scene with the hub, the managers the reactor touches and the reactor built by
-// BuildReactor, on a manual clock and an in-memory settings store. The reactor's start steps
-// run in the loader's order from a boot component that is created last, so they see every
-// manager created, as the loader's creation stage does.
+// A headless scene with the hub, the managers the reactor touches and the reactor with its
+// panels, on a manual clock and an in-memory settings store. The reactor's start steps run in
+// the loader's order from a boot component that is created last, so they see every manager
+// created, as the loader's creation stage does.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +43,7 @@
 #include "Reactor/SlotForMerge.h"
 #include "Reactor/UraniumRod.h"
 #include "Scenes/BuildReactor.h"
+#include "Scenes/BuildReactorPanels.h"
 #include "Scenes/GameStatics.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AllScienist.h"
@@ -141,14 +142,15 @@ struct Scene {
     save = Make<CountingSave>("Save", managers);
     hub->save = save;
     panels = hub->openClosePanels = Make<OpenClosePanels>("OpenClosePanels", managers);
-    congratulation = panels->reactorIsFilling_Congratulated = scene->CreateObject("Congratulated");
-    newProdLevelPanel = panels->progressBarrPanel = scene->CreateObject("ProdLevel");
     shop = panels->shopPanel = scene->CreateObject("Shop");
-    slotPanel = panels->ByReactorSlotPanel = scene->CreateObject("SlotPanel");
-    bonusChoice = panels->reactor_Bonus_For_Filing = scene->CreateObject("BonusChoice");
-    for (Engine::GameObject* p : {congratulation, newProdLevelPanel, shop, slotPanel, bonusChoice}) p->SetActive(false);
+    shop->SetActive(false);
 
     reactor = BuildReactor(*scene, *hub, managers);
+    BuildReactorPanels(*scene, *hub, scene->CreateObject("Panels"), reactor);
+    congratulation = panels->reactorIsFilling_Congratulated;
+    newProdLevelPanel = panels->progressBarrPanel;
+    slotPanel = panels->ByReactorSlotPanel;
+    bonusChoice = panels->reactor_Bonus_For_Filing;
     db = hub->dataBaseReactor;
     field = hub->allSlotsReactorMerge;
     production = hub->progressBarRaector;
