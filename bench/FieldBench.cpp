@@ -1,17 +1,24 @@
-// The main field's hot paths: one second of a full field, the profit recalculation and a whole
-// day of headless play.
+// The main field's hot paths: one second of a full field, the profit recalculation, a whole day
+// of headless play, and a frame of the main field beside one of the reactor.
 #include <benchmark/benchmark.h>
 
 #include "Atoms/AllSlots.h"
 #include "Atoms/Atom.h"
 #include "Atoms/AtomCreater.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Media/ParticleSystem.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/TransitionToReactor.h"
 #include "Math-Text-UI/Calc.h"
+#include "Reactor/AllSlotsReactorMerge.h"
+#include "Reactor/DataBaseReactor.h"
+#include "Reactor/ProgressBarRaector.h"
+#include "Reactor/SlotForMerge.h"
+#include "Reactor/UraniumRod.h"
 #include "Scenes/GameSession.h"
 
 namespace {
@@ -104,6 +111,40 @@ void BM_SessionStartAndClose(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionStartAndClose)->Unit(benchmark::kMillisecond);
 
+// One frame of the reactor at 60 fps, entered as a returning player: all 24 slots hold rods and
+// the production bar is part way to its next level with its sparks playing.
+void BM_ReactorFrame(benchmark::State& state) {
+  Engine::Random::InitState(1);
+  GameSession s(Options(1.0 / 60.0));
+  s.Frame();
+  LnObj* hub = LnObj::sin;
+  Engine::PlayerPrefs::SetFlag("reactorFirstOpen");
+  hub->transitionTo->OpenReactor();
+  if (!DataBaseReactor::reactorOpen) {
+    state.SkipWithError("the reactor did not open");
+    return;
+  }
+  AllSlotsReactorMerge* field = hub->allSlotsReactorMerge;
+  for (size_t i = 0; i < field->slotForMerges.size(); ++i) {
+    field->slotForMerges[i]->worked_ReactorSlot = true;
+    field->slotForMerges[i]->AppointData_Reactor();
+    field->uraniumRods[i]->AppointData(static_cast<int>(i));
+  }
+  field->CheckMaxCountSlotForRods();
+  field->CheckFillingAfterLoad();
+  ProgressBarRaector* production = hub->progressBarRaector;
+  DataBaseReactor::instanse->actionCount = 1;
+  production->ShowProgress();
+  for (int i = 0; i < 60; ++i) s.Frame();
+  for (auto _ : state) {
+    if (!production->prBarPS->isPlaying()) production->prBarPS->Play();
+    s.Frame();
+  }
+  state.counters["rods"] = static_cast<double>(field->fillingNow);
+  state.counters["sparks"] = production->prBarPS->isPlaying() ? 1 : 0;
+}
+
 BENCHMARK(BM_MainFieldFrame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReactorFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

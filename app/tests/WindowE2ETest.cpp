@@ -49,6 +49,7 @@
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/SlotForMerge.h"
 #include "Reactor/UraniumRod.h"
+#include "Reactor/infoRodSlot.h"
 #include "Scenes/GameSession.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 
@@ -756,6 +757,30 @@ TEST_F(MainSceneE2E, TheReactorBuysMergesByDragAndOpensASlot) {
   EXPECT_EQ(field->uraniumRods[1]->number, 1);
   EXPECT_EQ(AllSlotsReactorMerge::totalRoadsFilling, 2);
 
+  // The merged rod one level up for antimatter: the first tap picks it for a merge, a second
+  // tap on it opens its panel.
+  hub->mnPr->antimatterScore = 100000;
+  const Vector2 rod = WindowPointOf(*field->slotForMerges[1]->gameObject());
+  Click(rod);
+  Steps(2);
+  EXPECT_FALSE(ocp->rodSlotPanel->activeInHierarchy());
+  Click(rod);
+  Steps(2);
+  ASSERT_TRUE(ocp->rodSlotPanel->activeInHierarchy());
+  auto* rodPanel = ocp->rodSlotPanel->GetComponent<infoRodSlot>();
+  ASSERT_NE(rodPanel, nullptr);
+  const float price = rodPanel->costUpAntimater;
+  ASSERT_GT(price, 0.0f);
+  const float before = hub->mnPr->antimatterScore;
+  Click(WindowPointOf(*ocp->rodSlotPanel->Find("UpBlock/ForAntimatter")));
+  Steps(2);
+  EXPECT_EQ(field->uraniumRods[1]->number, 2);
+  EXPECT_EQ(AllSlotsReactorMerge::totalRoadsFilling, 3);
+  EXPECT_FLOAT_EQ(before - hub->mnPr->antimatterScore, price);
+  Click(WindowPointOf(*ocp->rodSlotPanel->Find("Close")));
+  Steps(2);
+  EXPECT_FALSE(ocp->infoPanelOpen);
+
   hub->mnPr->antimatterScore = 3000;
   Click(WindowPointOf(*field->slotForMerges[8]->gameObject()));
   Steps(2);
@@ -765,6 +790,7 @@ TEST_F(MainSceneE2E, TheReactorBuysMergesByDragAndOpensASlot) {
   Steps(2);
   EXPECT_TRUE(field->slotForMerges[8]->worked_ReactorSlot);
   EXPECT_FALSE(ocp->infoPanelOpen);
+
   Steps(30);  // past the merge's sparks
   const Frontend::Image8 shot = Capture("reactor-540x960.png");
   EXPECT_GT(shot.width, 0);

@@ -10,6 +10,8 @@
 #include "Engine/UI/Text.h"
 #include "Language/Little/EczoAllUPTranslate.h"
 #include "Language/Little/FillingReactorPanel.h"
+#include "Language/Little/FinallFilingReactorTr.h"
+#include "Language/Little/MainFinishRreactorTr.h"
 #include "Language/Little/ReactorFillingCongratTR.h"
 #include "Language/TextBinding.h"
 #include "Main_Singlton/LnObj.h"
@@ -320,14 +322,18 @@ FillingReactorPanel* DecorateFillingPanels(SceneKit& ui, FillingPrgrsEczoLvl* ba
   CloseButton(ui, bar->thisGo, {400.0f, 130.0f})->onClick.AddListener(bar, [bar] { bar->ClosePanel(); });
 
   if (bar->lastReactorFilling_GO) {
-    auto* last = bar->lastReactorFilling_GO->AddComponent<FinallReactorTR>();
-    last->lastReactorTr = ui.Label(bar->lastReactorFilling_GO, "Text", {0.0f, 0.0f}, {760.0f, 260.0f}, 36);
+    // The reactor's holder and the panel's translator take the same entry into the one label.
+    Engine::Text* text = ui.Label(bar->lastReactorFilling_GO, "Text", {0.0f, 0.0f}, {760.0f, 260.0f}, 36);
+    bar->lastReactorFilling_GO->AddComponent<FinallReactorTR>()->lastReactorTr = text;
+    bar->lastReactorFilling_GO->AddComponent<FinallFilingReactorTr>()->lastReactorTr = text;
     GameObject* go = bar->lastReactorFilling_GO;
     CloseButton(ui, go, {400.0f, 130.0f})->onClick.AddListener(bar, [go] { go->SetActive(false); });
   }
   if (bar->finalCongratuleted_GO) {
-    auto* done = bar->finalCongratuleted_GO->AddComponent<MainFinshReactTr>();
-    done->finishreactorTr = ui.Label(bar->finalCongratuleted_GO, "Text", {0.0f, 0.0f}, {760.0f, 260.0f}, 36, kMarkTint);
+    Engine::Text* text =
+        ui.Label(bar->finalCongratuleted_GO, "Text", {0.0f, 0.0f}, {760.0f, 260.0f}, 36, kMarkTint);
+    bar->finalCongratuleted_GO->AddComponent<MainFinshReactTr>()->finishreactorTr = text;
+    bar->finalCongratuleted_GO->AddComponent<MainFinishRreactorTr>()->finishreactorTr = text;
   }
   return filling;
 }

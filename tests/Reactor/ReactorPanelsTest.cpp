@@ -9,9 +9,12 @@
 #include "Main_Singlton/FireBStats.h"
 #include "Language/Little/EczoAllUPTranslate.h"
 #include "Language/Little/FillingReactorPanel.h"
+#include "Language/Little/FinallFilingReactorTr.h"
+#include "Language/Little/MainFinishRreactorTr.h"
 #include "Language/Little/ReactorFillingCongratTR.h"
 #include "Reactor/FinallReactorTR.h"
 #include "Reactor/InfoPrgressBar.h"
+#include "Reactor/MainFinshReactTr.h"
 #include "Reactor/ReactorBonusPanel.h"
 #include "Reactor/UpSomeLvlRods.h"
 #include "Reactor/infoReactorSlot.h"
@@ -315,4 +318,67 @@ TEST(ReactorCaptions, FollowALanguageChangeWhileShownOrHidden) {
   }
   // The languages really differ, so the checks above see a change.
   EXPECT_NE(td.chooseBonusReactor[0], td.chooseBonusReactor[TranslateData::english]);
+}
+
+TEST(ReactorCaptions, LastAndFinishedNoticesWriteFromTheirFirstShowingAndFollowEverySwitch) {
+  Scene s;
+  s.Begin();
+  s.Show();
+  const TranslateData& td = *s.hub->td;
+  FillingPrgrsEczoLvl* bar = s.field->reactor_Total_Lvl_Prgrs;
+  auto* last = bar->lastReactorFilling_GO->GetComponent<FinallFilingReactorTr>();
+  auto* done = bar->finalCongratuleted_GO->GetComponent<MainFinishRreactorTr>();
+  ASSERT_NE(last, nullptr);
+  ASSERT_NE(done, nullptr);
+  // The reactor's own holders share the label; unhooked, only the panel translators write it.
+  bar->lastReactorFilling_GO->GetComponent<FinallReactorTR>()->lastReactorTr = nullptr;
+  bar->finalCongratuleted_GO->GetComponent<MainFinshReactTr>()->finishreactorTr = nullptr;
+  struct Notice {
+    const char* name;
+    Engine::GameObject* panel;
+    Engine::Text* label;
+    const TranslateData::Text& entry;
+  };
+  const std::vector<Notice> notices = {
+      {"last reactor", bar->lastReactorFilling_GO, last->lastReactorTr, td.lastReactorTr},
+      {"finished", bar->finalCongratuleted_GO, done->finishreactorTr, td.finishreactorTr},
+  };
+
+  // Not started yet: a switch writes nothing.
+  Language::langv = 5;
+  EventMaster::changeTranslate_Event.Raise();
+  for (const Notice& n : notices) {
+    SCOPED_TRACE(n.name);
+    ASSERT_NE(n.label, nullptr);
+    EXPECT_TRUE(n.label->text.empty());
+  }
+
+  // First shown in the language of that moment: the last reactor, then the finished one.
+  ReactorProgress::ReactorLvl = 24;
+  bar->OpenPanel();
+  s.Step(0.1);
+  bar->lastReactorFilling_GO->SetActive(false);
+  ReactorProgress::maxLvlReactorUp = true;
+  bar->OpenPanel();
+  s.Step(0.1);
+  bar->OpenPanel();
+  for (const Notice& n : notices) {
+    SCOPED_TRACE(n.name);
+    EXPECT_FALSE(n.panel->activeSelf());
+    EXPECT_EQ(n.label->text, n.entry[5]);
+  }
+
+  // Later switches reach them while hidden.
+  for (const int lang : {TranslateData::english, 0, 9}) {
+    SCOPED_TRACE(lang);
+    Language::langv = lang;
+    EventMaster::changeTranslate_Event.Raise();
+    for (const Notice& n : notices) {
+      SCOPED_TRACE(n.name);
+      EXPECT_EQ(n.label->text, n.entry[static_cast<size_t>(lang)]);
+    }
+  }
+  EXPECT_NE(td.lastReactorTr[0], td.lastReactorTr[TranslateData::english]);
+  EXPECT_NE(td.finishreactorTr[0], td.finishreactorTr[TranslateData::english]);
+  EXPECT_NE(td.finishreactorTr[5], td.finishreactorTr[9]);
 }
