@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Collider/AllTraps.h"
+#include "Collider/AntimaterCreator.h"
+#include "Collider/Carriage.h"
+#include "Collider/AntmParticle.h"
 #include "Collider/DataBaseCollider.h"
 #include "Collider/ParticleMan.h"
 #include "Collider/ShotBurst.h"
@@ -14,6 +17,7 @@
 #include "Engine/Physics/PhysicsWorld2D.h"
 #include "Main_Singlton/LnObj.h"
 #include "Scenes/GameSession.h"
+#include "Sciens/Researh/DataBaseResearh.h"
 
 namespace {
 
@@ -86,5 +90,46 @@ void BM_ColliderBurstFlightPerStep(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ColliderBurstFlightPerStep)->Unit(benchmark::kMicrosecond);
+
+// One fixed step of both of the collider's worlds: the largest burst in the trap grid and, in
+// the antimatter field, every carriage research allows turning after its particle.
+void BM_ColliderBurstAndCarriagesStep(benchmark::State& state) {
+  GameSession s(Options());
+  s.Frame();
+  Engine::Random::InitState(3);
+  ShotBurst& burst = OpenCollider();
+  Engine::PhysicsWorld2D& traps = *burst.world;
+  AntimaterCreator& creator = *LnObj::sin->particleMan->antimaterPart;
+  Engine::PhysicsWorld2D& field = *creator.startTransph->GetComponent<Engine::PhysicsWorld2D>();
+  DataBaseResearh& research = *LnObj::sin->dataBaseResearh;
+  research.carriage_lvl = DataBaseResearh::carriageMaxLvl;
+  research.ShowCarriages();
+  const int carriages = DataBaseResearh::carriageMaxLvl + 1;
+  size_t released = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (burst.inFlight() > 0) traps.Step(Engine::Time::fixedDeltaTime);
+    burst.Fire(kLargestBurst, 1);
+    // A fresh release each time, so every carriage is still on its way.
+    creator.EmitAntimater(1);
+    for (Carriage* c : creator.allCarriage) c->gameObject()->transform.localRotationZ += 90.0f;
+    released = creator.startTransph->GetComponentsInChildren<AntmParticle>().size();
+    state.ResumeTiming();
+    traps.Step(Engine::Time::fixedDeltaTime);
+    field.Step(Engine::Time::fixedDeltaTime);
+    state.PauseTiming();
+    // The released particles go at once rather than piling up over the run.
+    for (Engine::GameObject* o : creator.startTransph->children())
+      if (o->GetComponent<AntmParticle>()) o->scene().Destroy(o);
+    s.Frame();
+    state.ResumeTiming();
+  }
+  state.counters["particles"] = kLargestBurst + carriages;
+  state.counters["released"] = static_cast<double>(released);
+  state.counters["perParticle"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * (kLargestBurst + carriages),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ColliderBurstAndCarriagesStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "Atoms/AllSlots.h"
 #include "Atoms/Atom.h"
 #include "Atoms/AtomCreater.h"
+#include "Collider/AllTraps.h"
+#include "Collider/DataBaseCollider.h"
+#include "Collider/ParticleMan.h"
+#include "Collider/Trap.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Media/ParticleSystem.h"
 #include "Engine/Settings/PlayerPrefs.h"
@@ -61,8 +65,22 @@ void BM_AppointNewProfitAtoms(benchmark::State& state) {
 }
 BENCHMARK(BM_AppointNewProfitAtoms)->Unit(benchmark::kMicrosecond);
 
+// Every trap open with room for a day of hits and attempts for a day of shots; the collider
+// on auto behind the main field, its hits settled off the screen.
+void ColliderOnAuto() {
+  LnObj* hub = LnObj::sin;
+  for (Trap* t : hub->allTraps->all_traps) {
+    t->workedTrap = true;
+    t->levelVolume = DataBaseCollider::lastVolumeLevel;
+    t->Start();
+  }
+  hub->dataBaseCollider->allOpenTraps = 16;
+  hub->dataBaseCollider->attemtQua = 1e6f;
+  hub->particleMan->StartAutoExperiments();
+}
+
 // One day of game time with the creation timer running and auto-merge on, as the headless run
-// plays it (frames of 0.25 s).
+// plays it (frames of 0.25 s); with argument 1 the collider fires on auto all day as well.
 void BM_HeadlessDay(benchmark::State& state) {
   for (auto _ : state) {
     Engine::Random::InitState(1);
@@ -73,12 +91,17 @@ void BM_HeadlessDay(benchmark::State& state) {
     Engine::PlayerPrefs::SetFlag("NoInfoPanelEachNewElement");
     LnObj::sin->mnPr->autoMerging = 1000000;
     s.main().autoMergeButton->Press();
+    if (state.range(0) == 1) ColliderOnAuto();
     for (int i = 0; i < 86400 * 4; ++i) s.Frame();
     benchmark::DoNotOptimize(LnObj::sin->mnPr->maxAtomsLVL);
     state.counters["max_level"] = LnObj::sin->mnPr->maxAtomsLVL;
+    if (state.range(0) == 1) {
+      state.counters["attempts_spent"] = static_cast<double>(1e6f - LnObj::sin->dataBaseCollider->attemtQua);
+      state.counters["collider_multiplier"] = LnObj::sin->mnPr->colliderMultiplier;
+    }
   }
 }
-BENCHMARK(BM_HeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 // Has every per-frame callback, so a scheduler that walks what exists would visit it.
 class Dormant : public Engine::Component {

@@ -37,6 +37,8 @@
 #include "Collider/ParticleMan.h"
 #include "Collider/Trap.h"
 #include "Collider/AllTraps.h"
+#include "Collider/ByAttemps.h"
+#include "Collider/OpenCloseCollider.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Image.h"
 #include "Sciens/Researh/DataBaseResearh.h"
@@ -553,8 +555,9 @@ GameObject* FindBelow(GameObject* o, const std::string& name) {
 }
 
 // Into the collider through the location menu, one shot with the mouse, and the fill of the
-// trap it struck on screen: build/frontend-test-output/collider-540x960.png.
-TEST_F(MainSceneE2E, EnterTheColliderFireOneShotAndATrapFills) {
+// trap it struck on screen (build/frontend-test-output/collider-540x960.png); then attempts
+// bought through their panel (collider-attempts-540x960.png).
+TEST_F(MainSceneE2E, EnterTheColliderFireOneShotATrapFillsAndBuyAttempts) {
   ASSERT_NE(LnObj::sin, nullptr);
   LnObj::sin->dataBaseResearh->colliderResearchOpen = true;
   // Past the first visit's help, and every trap open so the bottom row catches the burst.
@@ -595,6 +598,37 @@ TEST_F(MainSceneE2E, EnterTheColliderFireOneShotAndATrapFills) {
   EXPECT_GT(after, before);
   EXPECT_GT(fill, 1.0f / 30.0f);
   EXPECT_GT(Capture("collider-540x960.png").width, 0);
+
+  // Attempts bought through their panel: the amount dragged on the slider, then the buy button.
+  LnObj::sin->mnPr->prestigeScore = 100000;  // 40 attempts' worth
+  GameObject* opener = FindBelow(session->scene().Find("Collider"), "BuyAttemptsButton");
+  ASSERT_NE(opener, nullptr);
+  Click(WindowPointOf(*opener));
+  Steps(10);
+  GameObject* panel = LnObj::sin->openCloseCollider->byAttemptInfo;
+  ASSERT_TRUE(panel->activeInHierarchy());
+  ByAttemps* shop = panel->GetComponent<ByAttemps>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_EQ(shop->maxCount, 40.0f);
+  const GameObject& track = *shop->slider->gameObject();
+  const Engine::Rect r = Engine::RectUtility::WorldRectInCanvas(track);
+  auto along = [&](float share) {
+    return window->mapping().ScreenToWindow(
+        Engine::RectUtility::CanvasToScreen(track, {r.x + r.width * share, r.center().y}));
+  };
+  DragFromTo(along(0.0f), along(0.25f));
+  const float chosen = shop->quaToBy;
+  EXPECT_NEAR(chosen, 10.0f, 2.0f);
+  ASSERT_TRUE(shop->yesBttn->interactable);
+  Capture("collider-attempts-540x960.png");
+  const float owned = LnObj::sin->dataBaseCollider->attemtQua;
+  Click(WindowPointOf(*shop->yesBttn->gameObject()));
+  Steps(4);
+  EXPECT_EQ(LnObj::sin->dataBaseCollider->attemtQua, owned + chosen);
+  EXPECT_EQ(LnObj::sin->mnPr->prestigeScore, 100000.0f - chosen * 2500.0f);
+  Click(WindowPointOf(*shop->closeBttn->gameObject()));
+  Steps(10);
+  EXPECT_FALSE(panel->activeInHierarchy());
 }
 
 // The main screen and two panels at the window shapes the game must fit, saved for a look:

@@ -16,10 +16,14 @@
 
 namespace {
 
+DataBaseResearh* Research() {
+  if (DataBaseResearh::instance) return DataBaseResearh::instance;
+  return LnObj::sin ? LnObj::sin->dataBaseResearh : nullptr;
+}
+
 int CarriageLvl() {
-  if (const DataBaseResearh* r = DataBaseResearh::instance) return r->carriage_lvl;
-  const LnObj* hub = LnObj::sin;
-  return hub && hub->dataBaseResearh ? hub->dataBaseResearh->carriage_lvl : 0;
+  const DataBaseResearh* r = Research();
+  return r ? r->carriage_lvl : 0;
 }
 
 // A copy of the template: its size, picture, shape and catch effect, then a fresh particle.
@@ -66,12 +70,10 @@ void AntimaterCreator::Awake() {
 void AntimaterCreator::OnEnable() { ShowCarriages(); }
 
 void AntimaterCreator::ShowCarriages() {
-  const int lvl = CarriageLvl();
-  for (size_t k = 0; k < allCarriage.size(); ++k)
-    if (allCarriage[k]) allCarriage[k]->gameObject()->SetActive(static_cast<int>(k) <= lvl);
+  if (DataBaseResearh* r = Research()) r->ShowCarriages();
 }
 
-void AntimaterCreator::EmitAntimater() {
+void AntimaterCreator::EmitAntimater(float injections) {
   ShowCarriages();
   angles.clear();
   const int lvl = std::max(0, CarriageLvl());
@@ -80,12 +82,15 @@ void AntimaterCreator::EmitAntimater() {
     angles.push_back(angleX);
   }
   Engine::GameObject* self = gameObject();
+  Engine::GameObject* parent = startTransph ? startTransph : self->parent();
+  const bool onScreen = parent && parent->activeInHierarchy();
   for (size_t k = 0; k < angles.size(); ++k) {
     self->transform.localRotationZ = static_cast<float>(angles[k]);
-    if (antimaterPrtcl) {
-      Engine::GameObject* p = CopyParticle(*antimaterPrtcl, startTransph ? startTransph : self->parent());
+    if (antimaterPrtcl && onScreen) {
+      Engine::GameObject* p = CopyParticle(*antimaterPrtcl, parent);
       p->rect.anchoredPosition = self->rect.anchoredPosition;
       p->transform.localRotationZ = self->transform.localRotationZ;
+      if (auto* particle = p->GetComponent<AntmParticle>()) particle->injections = injections;
     }
     // Research may give more carriages than the scene holds; the extra particles fly alone.
     if (k < allCarriage.size() && allCarriage[k]) allCarriage[k]->MoveCariage(static_cast<int32_t>(k));

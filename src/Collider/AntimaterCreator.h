@@ -25,9 +25,11 @@ class AntimaterCreator : public Engine::Component {
   std::vector<Carriage*> allCarriage;
   float angleNow = 0;
 
-  // Once per shot: carriage_lvl + 1 particles, each carriage turning towards its own.
-  void EmitAntimater();
-  // The carriages research has given are shown, the others hidden.
+  // Once per shot: carriage_lvl + 1 particles, each carriage turning towards its own; each
+  // particle keeps the shot's injections. Off the collider's screen no particle is made: they
+  // live only there, and a shot on auto far from it would leave a second's worth each time.
+  void EmitAntimater(float injections);
+  // The research model shows the carriages it has given and hides the others.
   void ShowCarriages();
 
  protected:

@@ -34,7 +34,7 @@ void AntmParticle::Update(float deltaTime) {
 
 void AntmParticle::OnCollisionEnter2D(const Engine::Collision2D& collision) {
   if (!firstCollicion || !collision.gameObject || collision.gameObject->tag != "carriage") return;
-  EventMaster::CaughtAntimatter_Event.Raise();
+  EventMaster::CaughtAntimatter_Event.Raise(injections);
   if (auto* carriage = collision.gameObject->GetComponent<Carriage>()) carriage->ChangeStatus();
   if (DataBaseCollider::colliderOpen) {
     FieldSound::Play("AMcollision");

@@ -26,6 +26,9 @@ class AntmParticle : public Engine::Component, public Engine::ICollisionEnter2DH
   float speed = 0;
   // Not yet caught.
   bool firstCollicion = false;
+  // Injections of the shot that released it: its catch pays these, whatever the next shot
+  // takes while it flies.
+  float injections = 0;
 
   void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Collider/DataBaseCollider.h"
-#include "Collider/ParticleMan.h"
 #include "Engine/UI/Image.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
@@ -39,10 +38,10 @@ void BoxAntimater::Start() {
 
 void BoxAntimater::OnDestroy() { EventMaster::CaughtAntimatter_Event.Remove(this, &BoxAntimater::AddAtntimater); }
 
-void BoxAntimater::AddAtntimater() {
+void BoxAntimater::AddAtntimater(float injections) {
   DataBaseCollider* c = Collider();
   if (!c) return;
-  c->box_Filling_Now += c->volume_N13 * ParticleMan::ingectionQuanity;
+  c->box_Filling_Now += c->volume_N13 * injections;
   const int lvl = c->generatorLvl;
   const std::vector<double>& cost = c->generator_Cost_Arr;
   const std::vector<double>& sum = c->generator_CostSum_Arr;

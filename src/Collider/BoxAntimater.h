@@ -20,9 +20,9 @@ class BoxAntimater : public Engine::Component {
   // subscribed once however often it runs, then the texts and the fill are drawn. The engine's
   // own start runs it too, so the screen shows the values the loader set.
   void Start() override;
-  // One caught particle: the box fills by the N13 volume times the shot's injections, and the
-  // generator rises at most one level.
-  void AddAtntimater();
+  // One caught particle: the box fills by the N13 volume times the injections of the shot that
+  // released it, and the generator rises at most one level.
+  void AddAtntimater(float injections);
   // The fill of the current generator step.
   void AppointData();
   // One generator level up, with its profit and the antimatter speed.

@@ -7,6 +7,7 @@
 #include "Card_Generator/TotalCardBonus.h"
 #include "Collider/DataBaseCollider.h"
 #include "Collider/AllTraps.h"
+#include "Collider/AntimaterCreator.h"
 #include "Collider/OpenCloseCollider.h"
 #include "Collider/ShotBurst.h"
 #include "Collider/Trap.h"
@@ -24,10 +25,6 @@
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AI_BonusLine.h"
 #include "Sciens/LegendaryScientist.h"
-#if __has_include("Collider/AntimaterCreator.h")
-#include "Collider/AntimaterCreator.h"
-#define NUCLEON_HAS_ANTIMATER_CREATOR 1
-#endif
 
 namespace {
 
@@ -187,9 +184,7 @@ void ParticleMan::Emit() {
     // Each particle carries this shot's injections to the trap it strikes.
     if (ShotBurst* burst = startCollider->GetComponent<ShotBurst>()) burst->Fire(partQuaNow, ingectionQuanity);
   }
-#ifdef NUCLEON_HAS_ANTIMATER_CREATOR
-  if (antimaterPart) antimaterPart->EmitAntimater();
-#endif
+  if (antimaterPart) antimaterPart->EmitAntimater(ingectionQuanity);
 }
 
 void ParticleMan::StartAutoExperiments() {

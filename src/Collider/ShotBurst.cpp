@@ -72,6 +72,7 @@ void ShotBurst::Fire(int count, float injections) {
 
   const Engine::Rect target =
       aim.width > 0.0f || aim.height > 0.0f || !world ? aim : RectUtility::LocalRect(*world->gameObject());
+  const std::vector<TrapBox> boxes = live ? std::vector<TrapBox>{} : OpenTrapBoxes();
   for (int i = 0; i < count; ++i) {
     const float x = Engine::Random::Range(target.xMin(), target.xMax());
     const float y = Engine::Random::Range(target.yMin(), target.yMax());
@@ -79,7 +80,7 @@ void ShotBurst::Fire(int count, float injections) {
     const float length = dir.magnitude();
     dir = length > 1e-3f ? dir / length : Vector2{0.0f, 1.0f};
     if (!live) {
-      if (GameObject* trap = FirstTrapOnPath(from, dir); trap && particleMan)
+      if (GameObject* trap = FirstTrapOnPath(boxes, from, dir); trap && particleMan)
         particleMan->OnParticleCollision(trap, injections);
       continue;
     }
@@ -113,16 +114,34 @@ void ShotBurst::FixedUpdate() {
   }
 }
 
-GameObject* ShotBurst::FirstTrapOnPath(Vector2 from, Vector2 dir) const {
-  if (!world) return nullptr;
+std::vector<ShotBurst::TrapBox> ShotBurst::OpenTrapBoxes() const {
+  std::vector<TrapBox> out;
+  if (!world) return out;
+  GameObject* field = world->gameObject();
+  if (!trapBoxesFound_) {
+    trapBoxesFound_ = true;
+    for (Engine::BoxCollider2D* box : field->GetComponentsInChildren<Engine::BoxCollider2D>(true))
+      if (box->gameObject()->CompareTag("trap")) trapBoxes_.push_back(box);
+  }
+  const RectUtility::Placement placement = RectUtility::PlacementOf(*field);
+  for (Engine::BoxCollider2D* box : trapBoxes_) {
+    GameObject* o = box->gameObject();
+    if (!box->enabled() || !o->activeSelf()) continue;
+    const Vector2 at = o->parent() == field
+                           ? placement.CanvasToLocal(RectUtility::ChildPlacement(placement, *o).pivotPosition)
+                           : world->PositionOf(*o);
+    out.push_back({o, at + box->offset, Vector2{box->size.x * 0.5f + radius, box->size.y * 0.5f + radius}});
+  }
+  return out;
+}
+
+GameObject* ShotBurst::FirstTrapOnPath(const std::vector<TrapBox>& boxes, Vector2 from, Vector2 dir) {
   GameObject* best = nullptr;
   float bestT = std::numeric_limits<float>::infinity();
-  for (Engine::BoxCollider2D* box : world->gameObject()->GetComponentsInChildren<Engine::BoxCollider2D>(true)) {
-    GameObject* o = box->gameObject();
-    if (!box->enabled() || !o->activeSelf() || !o->CompareTag("trap")) continue;
-    const Vector2 c = world->PositionOf(*o) + box->offset;
-    // The box grown by the particle's radius: where the particle's centre first touches it.
-    const Vector2 half{box->size.x * 0.5f + radius, box->size.y * 0.5f + radius};
+  for (const TrapBox& b : boxes) {
+    const Vector2 c = b.centre;
+    const Vector2 half = b.half;
+    GameObject* o = b.trap;
     float tMin = 0.0f;
     float tMax = std::numeric_limits<float>::infinity();
     bool miss = false;

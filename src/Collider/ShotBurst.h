@@ -5,6 +5,7 @@
 #include "Engine/Core/Math.h"
 
 namespace Engine {
+class BoxCollider2D;
 class GameObject;
 class PhysicsWorld2D;
 }  // namespace Engine
@@ -49,11 +50,24 @@ class ShotBurst : public Engine::Component {
   void FixedUpdate() override;
 
  private:
+  // An open trap's box as a particle's centre first touches it: grown by the particle's radius.
+  struct TrapBox {
+    Engine::GameObject* trap = nullptr;
+    Engine::Vector2 centre;
+    Engine::Vector2 half;
+  };
+
   ShotParticle* Take();
   void Recycle(ShotParticle& particle);
-  // The first open trap the straight path from 'from' along 'dir' meets, or nullptr.
-  Engine::GameObject* FirstTrapOnPath(Engine::Vector2 from, Engine::Vector2 dir) const;
+  // The open traps' boxes in the world, gathered once for a whole burst settled off the screen.
+  std::vector<TrapBox> OpenTrapBoxes() const;
+  // The first of the boxes the straight path from 'from' along 'dir' meets, or nullptr.
+  static Engine::GameObject* FirstTrapOnPath(const std::vector<TrapBox>& boxes, Engine::Vector2 from,
+                                             Engine::Vector2 dir);
 
   std::vector<ShotParticle*> pool_;
   std::vector<ShotParticle*> free_;
+  // The traps' boxes below the world, found once: the grid keeps its traps for the whole run.
+  mutable std::vector<Engine::BoxCollider2D*> trapBoxes_;
+  mutable bool trapBoxesFound_ = false;
 };

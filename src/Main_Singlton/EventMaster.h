@@ -14,7 +14,9 @@ class EventMaster {
   static inline Engine::Event<> money;
   static inline Engine::Event<> timerMain_Event;
   static inline Engine::Event<> reactorAction_Event;
-  static inline Engine::Event<> CaughtAntimatter_Event;
+  // A carriage caught an antimatter particle; it carries the injections of the shot that
+  // released the particle.
+  static inline Engine::Event<float> CaughtAntimatter_Event;
   static inline Engine::Event<> quantsRestChange_Event;
   static inline Engine::Event<> changeTranslate_Event;
   static inline Engine::Event<> changeRewardStatus_Event;

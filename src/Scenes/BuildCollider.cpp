@@ -36,7 +36,7 @@ using Engine::Vector2;
 
 constexpr int kTrapCount = 16;
 constexpr int kTrapColumns = 4;
-constexpr float kTrapCell = 220.0f;
+constexpr float kTrapCell = 190.0f;
 constexpr float kTrapSize = kTrapCell - 20.0f;
 // The shot's emitter sits below the trap grid and fans its particles up into it.
 constexpr float kEmitterY = -(kTrapCell * 4) / 2.0f - 50.0f;

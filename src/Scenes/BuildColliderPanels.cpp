@@ -86,6 +86,8 @@ struct Kit {
 // The emitter at the centre, the particle it copies, and one carriage per research level.
 void BuildAntimatterField(SceneKit& ui, LnObj& hub, const ColliderWiring& w, ColliderPanels& out) {
   GameObject* field = ui.Box(w.root, "AntimatterField", {0.0f, 120.0f}, {kFieldSize, kFieldSize});
+  // Over the traps but under the panels: an open panel covers the carriages and their catches.
+  if (GameObject* panels = w.root->Find("Panels")) field->SetSiblingIndex(panels->GetSiblingIndex());
   field->AddComponent<Engine::PhysicsWorld2D>();
   out.antimatterField = field;
   ui.Img(ui.Box(field, "Orbit", {0.0f, 0.0f}, {2 * kOrbit + 40.0f, 2 * kOrbit + 40.0f}), "collider_orbit_ring",

@@ -16,8 +16,7 @@ struct Box : ColliderScene {
   }
   BoxAntimater& box() const { return *w.boxAntimater; }
   void Catch(float injections) {
-    ParticleMan::ingectionQuanity = injections;
-    EventMaster::CaughtAntimatter_Event.Raise();
+    EventMaster::CaughtAntimatter_Event.Raise(injections);
   }
 };
 

@@ -25,7 +25,7 @@ struct Field : ColliderScene {
     collider().generatorLvl = 0;
   }
   ~Field() { EventMaster::CaughtAntimatter_Event.Remove(this, &Field::OnCatch); }
-  void OnCatch() { ++catches; }
+  void OnCatch(float) { ++catches; }
 
   AntimaterCreator& creator() const { return *hub->antimaterCreator; }
   Carriage& carriage(int k) const { return *creator().allCarriage[static_cast<size_t>(k)]; }
@@ -35,9 +35,9 @@ struct Field : ColliderScene {
       if (auto* p = o->GetComponent<AntmParticle>(); p && o->activeSelf() && !o->destroying()) out.push_back(p);
     return out;
   }
-  void Emit(std::vector<int> angles) {
+  void Emit(std::vector<int> angles, float injections = 1) {
     for (int a : angles) Engine::Random::QueueInt(a);
-    creator().EmitAntimater();
+    creator().EmitAntimater(injections);
     scene->Frame();
   }
   void Fly(double seconds) {
@@ -73,10 +73,9 @@ TEST(AntimaterCreator, EachShotReleasesOneParticlePerResearchedCarriage) {
 
 TEST(AntimaterCreator, ACarriageMeetsItsParticleAndTheBoxFillsOnce) {
   Field s;
-  ParticleMan::ingectionQuanity = 10;
   s.collider().volume_N13 = 2;
   s.collider().box_Filling_Now = 80;
-  s.Emit({90});
+  s.Emit({90}, 10);
   s.Fly(1.2);
   EXPECT_EQ(s.catches, 1);
   EXPECT_EQ(s.collider().box_Filling_Now, 100.0f);

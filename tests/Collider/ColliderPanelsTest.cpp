@@ -81,8 +81,7 @@ TEST(ColliderPanels, ASavedGameKeepsAttemptsBoxAndTraps) {
     s.coll().OpenByAttemptPanel();
     s.attempts().slider->SetValue(10);
     s.attempts().ByAttempt();
-    ParticleMan::ingectionQuanity = 2;
-    EventMaster::CaughtAntimatter_Event.Raise();
+    EventMaster::CaughtAntimatter_Event.Raise(2.0f);
     s.trap(3).gameObject()->GetComponent<Engine::Button>()->Press();
     s.byTraps().RestoreTrap();
     s.mn->antimatterScore = 2100;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Card_Generator/CardProgress.h"
+#include "Collider/AntimaterCreator.h"
+#include "Collider/Carriage.h"
 #include "Collider/DataBaseCollider.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Core/GameObject.h"
@@ -15,14 +17,6 @@
 #include "Medals/MedalManag.h"
 #include "Sciens/DataBaseSciens.h"
 
-// The collider's emitter and its carriages come with the collider's own screen.
-#if __has_include("Collider/AntimaterCreator.h")
-#include "Collider/AntimaterCreator.h"
-#define NUCLEON_HAS_ANTIMATER_CREATOR 1
-#endif
-#if __has_include("Collider/Carriage.h")
-#include "Collider/Carriage.h"
-#endif
 
 namespace {
 
@@ -51,16 +45,6 @@ std::vector<T> Geometric(int first, float factor, size_t n) {
   return v;
 }
 
-#ifdef NUCLEON_HAS_ANTIMATER_CREATOR
-template <class C>
-void ShowCarriage(C* carriage, bool shown) {
-  if (!carriage) return;
-  if constexpr (requires { carriage->SetActive(shown); })
-    carriage->SetActive(shown);
-  else if constexpr (requires { carriage->gameObject()->SetActive(shown); })
-    if (Engine::GameObject* go = carriage->gameObject()) go->SetActive(shown);
-}
-#endif
 
 }  // namespace
 
@@ -378,13 +362,12 @@ void DataBaseResearh::CalcNewValues() {
 }
 
 void DataBaseResearh::ShowCarriages() {
-#ifdef NUCLEON_HAS_ANTIMATER_CREATOR
   LnObj* hub = Hub();
   AntimaterCreator* creator = hub ? hub->antimaterCreator : nullptr;
   if (!creator) return;
-  int i = 0;
-  for (auto* carriage : creator->allCarriage) ShowCarriage(carriage, i++ <= carriage_lvl);
-#endif
+  for (size_t k = 0; k < creator->allCarriage.size(); ++k)
+    if (Carriage* carriage = creator->allCarriage[k])
+      carriage->gameObject()->SetActive(static_cast<int>(k) <= carriage_lvl);
 }
 
 bool DataBaseResearh::CheckMaxExzoToReaxtor(int uranRodLvl) {
