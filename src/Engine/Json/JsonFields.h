@@ -122,9 +122,12 @@ class Writer {
  public:
   Writer() : out_(ordered_json::object()) {}
 
+  // A record's field list names each member once, so members are appended rather than looked
+  // up: the keyed lookup made writing a record of n members cost n * n / 2 key comparisons.
   template <class T>
   void operator()(std::string_view name, const T& value) {
-    out_[std::string(name)] = Encode(value);
+    using Members = ordered_json::object_t::Container;
+    static_cast<Members&>(*out_.get_ptr<ordered_json::object_t*>()).emplace_back(std::string(name), Encode(value));
   }
 
   ordered_json& Result() { return out_; }
