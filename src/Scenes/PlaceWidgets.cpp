@@ -57,7 +57,7 @@ void RewardService(Engine::Scene& scene) {
 }
 
 void QuantBalance(SceneKit& ui, Engine::Scene& scene, LnObj& hub) {
-  GameObject* panel = scene.Find("InfoCanvas/SafeArea/AdsPanel");
+  GameObject* panel = hub.openClosePanels ? hub.openClosePanels->adsPanel : nullptr;
   if (panel == nullptr) return;
   // Left of the cool-down, under the title: what the quant buttons can spend.
   GameObject* holder = ui.Box(panel, "Quants", {-385.0f, 625.0f}, {170.0f, 60.0f});
@@ -180,9 +180,11 @@ void LabNeuronTiles(SceneKit& ui, Engine::Scene& scene) {
 }
 
 // The scanner under the highest atom of either shop.
-void ShopScanners(SceneKit& ui, Engine::Scene& scene) {
-  for (const char* shop : {"InfoCanvas/SafeArea/ShopPanel/GiftsSection/MaxAtom", "InfoCanvas/SafeArea/ShopPanel_RU/GiftsSection/MaxAtom"}) {
-    GameObject* slot = scene.Find(shop);
+void ShopScanners(SceneKit& ui, const LnObj& hub) {
+  const OpenClosePanels* ocp = hub.openClosePanels;
+  if (ocp == nullptr) return;
+  for (GameObject* shop : {ocp->shopPanel, ocp->shopPanel_RU}) {
+    GameObject* slot = shop ? shop->Find("GiftsSection/MaxAtom") : nullptr;
     if (slot == nullptr) continue;
     // A beam along the slot's foot, clear of the atom's disc and symbol.
     GameObject* o = ui.Box(slot, "Scaner", {0.0f, -135.0f}, {220.0f, 10.0f});
@@ -204,5 +206,5 @@ void PlaceWidgets(Engine::Scene& scene, MainScene& main) {
   GreetingFireworks(scene, hub);
   FieldSignal(scene, main);
   LabNeuronTiles(ui, scene);
-  ShopScanners(ui, scene);
+  ShopScanners(ui, hub);
 }
