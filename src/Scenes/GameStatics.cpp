@@ -78,6 +78,8 @@
 #include "Sciens/DataBaseSciens.h"
 #include "Sciens/LegendaryScientist.h"
 #include "Sciens/OpenCloseSciensPanels.h"
+#include "Sciens/Collider/ColliderInfoBlock.h"
+#include "Sciens/Researh/MedalOffOPen.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "Sciens/Researh/SlotReserch.h"
 #include "Upgrade/UpManagAntimat.h"
@@ -145,6 +147,8 @@ void ResetGameStatics() {
   LegendaryScientist::ResetStatics();
   DataBaseResearh::ResetStatics();
   SlotReserch::ResetStatics();
+  ColliderInfoBlock::ResetStatics();
+  MedalOffOPen::ResetStatics();
   AI::ResetStatics();
   AIFrame::ResetStatics();
   AIPAnel::ResetStatics();
