@@ -54,6 +54,7 @@
 #include "Scenes/BuildOfflineBonus.h"
 #include "Scenes/BuildPrestige.h"
 #include "Scenes/BuildReactor.h"
+#include "Scenes/BuildScienceLab.h"
 #include "Scenes/BuildReactorPanels.h"
 #include "Scenes/BuildShop.h"
 #include "Scenes/BuildTutorial.h"
@@ -344,6 +345,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
 
   // The location switcher with every location's screen and menu, and the unlock check.
   BuildLocations(scene, out);
+  // The science lab's screen: its research tree, card and shell panels.
+  BuildScienceLab(scene, *hub);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);
