@@ -40,7 +40,10 @@
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/NewLocationAcces.h"
 #include "Main_Singlton/TransitionToReactor.h"
+#include "Math-Text-UI/LargeNum.h"
+#include "Sciens/OpenCloseSciensPanels.h"
 #include "Mini_Game/MiniGameManager.h"
 #include "Achive/Achivement.h"
 #include "Scenes/GameSession.h"
@@ -408,6 +411,53 @@ void EndDrag() { LnObj::sin->corefuser->CancelSwipeSlots(); }
          },                                                                                            \
          [](OpenClosePanels&) { return LnObj::sin->openCloseCollider->field; }}
 
+// A panel of the science lab's own switchboard, over the lab's screen.
+OpenCloseSciensPanels& Lab() { return *LnObj::sin->openCloseSciens; }
+void ShowLab() { Locations().OpenScientists(); }
+
+// The tutorial at one of its seven steps.
+Screen LabTutorialStep(int step) {
+  static const char* names[] = {"lab tutorial, step 1", "lab tutorial, step 2", "lab tutorial, step 3",
+                                "lab tutorial, step 4", "lab tutorial, step 5", "lab tutorial, step 6",
+                                "lab tutorial, step 7"};
+  auto show = [](int k, bool on) {
+    GameObject* panel = Lab().LearningPanel;
+    for (int i = 1; i <= 7; ++i) panel->Find("Step" + std::to_string(i))->SetActive(on ? i == k : i == 1);
+  };
+  return Screen{names[step - 1], [](OpenClosePanels&) { return Lab().LearningPanel != nullptr; },
+                [step, show](OpenClosePanels&) {
+                  ShowLab();
+                  Lab().OpenLearningPanelPanel();
+                  show(step, true);
+                },
+                [show](OpenClosePanels&) {
+                  show(1, false);
+                  Lab().CloseLearningPanelPanel();
+                  Locations().GoToMainScene();
+                },
+                [](OpenClosePanels&) { return Lab().LearningPanel; }};
+}
+
+// The open-a-new-location panel for a location not yet opened, with the energy short of its
+// price or past it.
+Screen LabLocationPanel(const char* name, bool DataBaseResearh::*flag, void (OpenCloseSciensPanels::*open)(),
+                        double energy) {
+  return Screen{name, [](OpenClosePanels&) { return Lab().colliderFirstInfo != nullptr; },
+                [flag, open, energy](OpenClosePanels&) {
+                  LnObj::sin->dataBaseResearh->*flag = false;
+                  LnObj::sin->mnPr->enegry_scoreNow = LargeNum(energy);
+                  ShowLab();
+                  (Lab().*open)();
+                },
+                [flag](OpenClosePanels&) {
+                  Lab().CloseReactorFirstPanel();
+                  LnObj::sin->dataBaseResearh->*flag = true;
+                  LnObj::sin->mnPr->enegry_scoreNow = LargeNum(0.0);
+                  Locations().GoToMainScene();
+                },
+                [](OpenClosePanels&) { return Lab().colliderFirstInfo; }};
+}
+
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       Screen{"main field", [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) {}, [](OpenClosePanels&) {}},
@@ -507,6 +557,27 @@ const std::vector<Screen>& Screens() {
       COLLIDER_PANEL(carriageInfo, OpenCarriagePanel, CloseCarriagePanel),
       COLLIDER_PANEL(lerningInfo, OpenLearningPanel, CloseLearningPanel),
       LOCATION("science lab", OpenScientists, CanvasScientists),
+      LabTutorialStep(1), LabTutorialStep(2), LabTutorialStep(3), LabTutorialStep(4), LabTutorialStep(5),
+      LabTutorialStep(6), LabTutorialStep(7),
+      LabLocationPanel("lab location panel, data centre, energy short", &DataBaseResearh::compLineResearched,
+                       &OpenCloseSciensPanels::OpenCompLimeFirstPanel, 1.234e7),
+      LabLocationPanel("lab location panel, reactor, energy short", &DataBaseResearh::reactorResearchOpen,
+                       &OpenCloseSciensPanels::OpenReactorFirstPanel, 9.99e14),
+      LabLocationPanel("lab location panel, collider, energy short", &DataBaseResearh::colliderResearchOpen,
+                       &OpenCloseSciensPanels::OpenColliderFirstPanel, 0.0),
+      LabLocationPanel("lab location panel, collider, energy reached", &DataBaseResearh::colliderResearchOpen,
+                       &OpenCloseSciensPanels::OpenColliderFirstPanel, 8e20),
+      // The warning of a locked reactor with its research prompt.
+      Screen{"warningSciensePanel, reactor", [](OpenClosePanels& p) { return p.warningSciensePanel != nullptr; },
+             [](OpenClosePanels& p) {
+               NewLocationAcces::locationNum = 2;
+               p.OpenWarningScienePanel();
+             },
+             [](OpenClosePanels& p) {
+               p.CloseWarningScienePanal();
+               NewLocationAcces::locationNum = 0;
+             },
+             [](OpenClosePanels& p) { return p.warningSciensePanel->Find("Research"); }},
       LOCATION("data centre", OpenComputerLockation, CanvasComputer),
       LOCATION("module generator", OpenCardLockation, CanvasCard),
   };

@@ -27,6 +27,7 @@
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/FirstVisitToReactor.h"
 #include "Sciens/DataBaseSciens.h"
+#include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 
 namespace {
@@ -255,6 +256,33 @@ void TransitionToReactor::OpenOnlineFisrt() {
   DataBaseOnlineFirst::locationOpen = true;
   SwitchOn(CamOnline1, CanvasOnline1);
   FieldSound::Play("button");
+}
+
+void TransitionToReactor::GoToResearch(bool researched, void (OpenCloseSciensPanels::*opener)()) {
+  if (!PlayerPrefs::HasKey("SciensFirstOpen")) return;
+  // An opened location has no panel to show: the view stays where it is.
+  if (researched) return;
+  OpenCloseSciensPanels* lab = OpenCloseSciensPanels::instanse;
+  if (!lab && LnObj::sin) lab = LnObj::sin->openCloseSciens;
+  if (!lab) return;
+  // The lab's panels live on the lab's screen.
+  OpenScientists();
+  (lab->*opener)();
+}
+
+void TransitionToReactor::GoToReactorResearch() {
+  const DataBaseResearh* r = Research();
+  GoToResearch(r && r->reactorResearchOpen, &OpenCloseSciensPanels::OpenReactorFirstPanel);
+}
+
+void TransitionToReactor::GoToColliderResearch() {
+  const DataBaseResearh* r = Research();
+  GoToResearch(r && r->colliderResearchOpen, &OpenCloseSciensPanels::OpenColliderFirstPanel);
+}
+
+void TransitionToReactor::GoToCompLineResearch() {
+  const DataBaseResearh* r = Research();
+  GoToResearch(r && r->compLineResearched, &OpenCloseSciensPanels::OpenCompLimeFirstPanel);
 }
 
 void TransitionToReactor::GoToMainScene() {

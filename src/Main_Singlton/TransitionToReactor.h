@@ -11,6 +11,7 @@ class GameObject;
 }  // namespace Engine
 class ByUransRods;
 class FirstVisitToReactor;
+class OpenCloseSciensPanels;
 
 // The location switcher: owns the camera and canvas of each of the seven locations, closes the
 // one on screen, checks whether the target may be entered, pays the gift of a first visit and
@@ -54,6 +55,12 @@ class TransitionToReactor : public Engine::Component {
   // Back to the main field.
   void GoToMainScene();
 
+  // The research prompts of a locked reactor, collider or data centre: once the lab has been
+  // visited, they show the lab with its open-a-new-location panel for that location.
+  void GoToReactorResearch();
+  void GoToColliderResearch();
+  void GoToCompLineResearch();
+
   // Closes every location whose shown flag is set.
   void CloseLocation();
   void CloseMainScene();
@@ -74,6 +81,8 @@ class TransitionToReactor : public Engine::Component {
   // traps just filled.
   void CAlcAtomProfitBeforeCollider();
   void ActivateLegendary();
+  // The lab on view, then its location panel through the opener.
+  void GoToResearch(bool researched, void (OpenCloseSciensPanels::*opener)());
 
   bool leftCollider_ = false;
 };

@@ -10,6 +10,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Language/Language.h"
+#include "Language/Little/AntimaterPanel.h"
+#include "Language/Little/AttentionAllQuantsTranslate.h"
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
@@ -39,16 +41,17 @@ using Entry = const TranslateData::Text TranslateData::*;
 // A label that rewrites itself from the text table on every language switch.
 // One row: picture, name, description, effect, level out of the top, and the buy button with
 // its price over the levels it buys.
-UpAnimaterBlockk* Row(SceneKit& ui, GameObject* panel, const std::string& name, float y, Entry title,
-                      Entry description, const std::string& iconSprite) {
+UpAnimaterBlockk* Row(SceneKit& ui, GameObject* panel, const std::string& name, float y, Engine::Text** title,
+                      Engine::Text** description, const std::string& iconSprite) {
   GameObject* o = ui.Box(panel, name, {0.0f, y}, {940.0f, 200.0f});
   ui.Img(o, "panel_row_bg", kRow);
   auto* row = o->AddComponent<UpAnimaterBlockk>();
 
   ui.Img(ui.Box(o, "Icon", {-390.0f, 20.0f}, {110.0f, 110.0f}), iconSprite, kAntimatter);
   // Name, a two-line description, then the effect and level along the bottom.
-  TextBinding::On(ui.Label(o, "Name", {-60.0f, 70.0f}, {520.0f, 48.0f}, 36, kInk, TextAnchor::MiddleLeft), title);
-  TextBinding::On(ui.Label(o, "Description", {-60.0f, 10.0f}, {520.0f, 68.0f}, 24, kDim, TextAnchor::MiddleLeft), description);
+  // Both written by the shop's translator.
+  *title = ui.Label(o, "Name", {-60.0f, 70.0f}, {520.0f, 48.0f}, 36, kInk, TextAnchor::MiddleLeft);
+  *description = ui.Label(o, "Description", {-60.0f, 10.0f}, {520.0f, 68.0f}, 24, kDim, TextAnchor::MiddleLeft);
   row->valueTxt = ui.Label(o, "Value", {-190.0f, -58.0f}, {260.0f, 50.0f}, 38, kAccent, TextAnchor::MiddleLeft);
   row->lvlNowTxt = ui.Label(o, "Level", {20.0f, -58.0f}, {100.0f, 50.0f}, 32, kDim, TextAnchor::MiddleRight);
   ui.Label(o, "Slash", {80.0f, -58.0f}, {20.0f, 50.0f}, 32, kDim, TextAnchor::MiddleCenter, "/");
@@ -127,10 +130,11 @@ void ConfirmationWindow(SceneKit& ui, UpForReward* model, GameObject* panel) {
   ui.Img(cover, "dim_overlay", kCover, true);
   GameObject* window = ui.Box(cover, "Window", {0.0f, 0.0f}, {820.0f, 600.0f});
   ui.Img(window, "popup_window", kWindow, true);
-  TextBinding::On(ui.Label(window, "Header", {0.0f, 220.0f}, {640.0f, 80.0f}, 52, kAccent), &TranslateData::warning);
-  TextBinding::On(ui.Label(window, "Warning", {0.0f, 120.0f}, {740.0f, 90.0f}, 36), &TranslateData::allQuantSpend);
-  TextBinding::On(ui.Label(window, "ProfitCaption", {0.0f, 30.0f}, {740.0f, 60.0f}, 32, kDim),
-       &TranslateData::energyProfitQuantUprg);
+  // Its captions are written each time the warning is shown.
+  auto* tr = cover->AddComponent<AttentionAllQuantsTranslate>();
+  tr->topText = ui.Label(window, "Header", {0.0f, 220.0f}, {640.0f, 80.0f}, 52, kAccent);
+  tr->WarningText = ui.Label(window, "Warning", {0.0f, 120.0f}, {740.0f, 90.0f}, 36);
+  tr->profitText = ui.Label(window, "ProfitCaption", {0.0f, 30.0f}, {740.0f, 60.0f}, 32, kDim);
   model->attitnionWindowsProfitText = ui.Label(window, "Profit", {0.0f, -50.0f}, {740.0f, 80.0f}, 56, kAccent);
 
   Engine::Button* buy = ui.Button(window, "Buy", {0.0f, -190.0f}, {300.0f, 110.0f}, "button_confirm", kBuy);
@@ -187,16 +191,19 @@ void BuildAntimatterShop(Engine::Scene& scene, LnObj& hub, GameObject* hudCanvas
     OnClick(option, shop, [shop, i] { shop->OptionUp(i); });
   }
 
-  shop->antimaterBoostBL = Row(ui, panel, "Superconductivity", 350.0f, &TranslateData::antimaterBust_EUPG,
-                               &TranslateData::antimaterBust_Descript_EUPG, "icon_antimatter");
-  shop->plusLvlMergeBL = Row(ui, panel, "MergePlus", 130.0f, &TranslateData::criticalMerge_EUPG,
-                             &TranslateData::criticalMergeDescr_EUPG, "icon_plus");
-  shop->morePrestigeBL = Row(ui, panel, "MorePrestige", -90.0f, &TranslateData::detecotrNeitrino_EUPG,
-                             &TranslateData::detecotrNeitrinoDescr_EUPG, "icon_particle");
-  shop->weightPrestigeBL = Row(ui, panel, "WeightPrestige", -310.0f, &TranslateData::chargeNeutrino_EUPG,
-                               &TranslateData::chargeNeutrinoDescr_EUPG, "icon_star");
-  shop->offlineBL = Row(ui, panel, "OfflineTime", -530.0f, &TranslateData::offlineMining_UPG,
-                        &TranslateData::offlineMiningDescript_UPG, "icon_timer");
+  // The upgrades' names and descriptions follow every language switch, also while the shop is
+  // closed.
+  auto* tr = panel->AddComponent<AntimaterPanel>();
+  shop->antimaterBoostBL = Row(ui, panel, "Superconductivity", 350.0f, &tr->Superconductivity,
+                               &tr->Superconductivity_descript, "icon_antimatter");
+  shop->plusLvlMergeBL = Row(ui, panel, "MergePlus", 130.0f, &tr->criticalMerge_EUPG, &tr->criticalMergeDescr_EUPG,
+                             "icon_plus");
+  shop->morePrestigeBL = Row(ui, panel, "MorePrestige", -90.0f, &tr->detecotrNeitrino_EUPG,
+                             &tr->detecotrNeitrinoDescr_EUPG, "icon_particle");
+  shop->weightPrestigeBL = Row(ui, panel, "WeightPrestige", -310.0f, &tr->chargeNeutrino_EUPG,
+                               &tr->chargeNeutrinoDescr_EUPG, "icon_star");
+  shop->offlineBL = Row(ui, panel, "OfflineTime", -530.0f, &tr->offlineMining_UPG, &tr->offlineMiningDescript_UPG,
+                        "icon_timer");
 
   OnClick(shop->antimaterBoostBL->upgradeBttn, up, [up] { up->UpgradeAnimater_Bust(); });
   OnClick(shop->plusLvlMergeBL->upgradeBttn, up, [up] { up->UpgradeAntiMergePlus(); });

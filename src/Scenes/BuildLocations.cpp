@@ -12,6 +12,7 @@
 #include "Engine/UI/Text.h"
 #include "Language/Little/LabAccessPanel.h"
 #include "Language/Little/NewLocationTranslate.h"
+#include "Language/Little/RememberForLocationTR.h"
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/CheckLockationAccess.h"
@@ -23,6 +24,7 @@
 #include "Main_Singlton/TransitionToReactor.h"
 #include "Reactor/ByUransRods.h"
 #include "Reactor/FirstVisitToReactor.h"
+#include "Scenes/LocationResearchPrompt.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/ShowTogether.h"
@@ -203,7 +205,7 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
 // The access panel of a locked location (the content of the location warning panel).
 void BuildAccessPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp, TransitionToReactor* transition,
                       LocationsWiring& out) {
-  GameObject* panel = ui.Box(layer, "LocationWarningPanel", {0.0f, 0.0f}, {900.0f, 1100.0f});
+  GameObject* panel = ui.Box(layer, "LocationWarningPanel", {0.0f, 40.0f}, {900.0f, 1220.0f});
   ui.Img(panel, "panel_window", kWindow, true);
   auto* translate = panel->AddComponent<NewLocationTranslate>();
   auto* access = panel->AddComponent<NewLocationAcces>();
@@ -250,6 +252,23 @@ void BuildAccessPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp, Tra
     if (hub && hub->mnPr && hub->mnPr->quant < before) ocp->CloseWarningScienePanal();
   });
 
+  // A location that research opens: the way to the lab's panel for it, once the lab is known.
+  auto* prompt = panel->AddComponent<LocationResearchPrompt>();
+  prompt->transitionTo = transition;
+  Engine::Text* researchLabel = nullptr;
+  out.researchButton =
+      ui.Button(panel, "Research", {0.0f, -520.0f}, {720.0f, 120.0f}, "button_panel", kMax, &researchLabel, 40);
+  researchLabel->gameObject()->rect.anchoredPosition = {40.0f, 0.0f};
+  researchLabel->gameObject()->rect.sizeDelta = {560.0f, 100.0f};
+  TextBinding::On(researchLabel, &TranslateData::reserchBttScn);
+  ui.Img(ui.Box(out.researchButton->gameObject(), "Icon", {-290.0f, 0.0f}, {70.0f, 70.0f}), "icon_knowledge_star",
+         Color{0.55f, 1.0f, 0.65f, 1.0f});
+  prompt->button = out.researchButton->gameObject();
+  out.researchButton->onClick.AddListener(prompt, [prompt, ocp] {
+    ocp->CloseWarningScienePanal();
+    prompt->GoToResearch();
+  });
+
   panel->SetActive(false);
   ocp->warningSciensePanel = panel;
   out.access = access;
@@ -282,7 +301,8 @@ void BuildReminderPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
   GameObject* panel = ui.Box(layer, "RememberLocationPanel", {0.0f, 0.0f}, {820.0f, 560.0f});
   ui.Img(panel, "panel_window", kWindow, true);
   ui.Img(ui.Box(panel, "Icon", {0.0f, 130.0f}, {140.0f, 140.0f}), "icon_atom", kAccent);
-  TextBinding::On(ui.Label(panel, "Text", {0.0f, -80.0f}, {720.0f, 200.0f}, 44), &TranslateData::rememberForAnotherLocationTxt);
+  panel->AddComponent<RememberForLocationTR>()->rememberForAnotherLocationTxt =
+      ui.Label(panel, "Text", {0.0f, -80.0f}, {720.0f, 200.0f}, 44);
   ui.Button(panel, "Close", {340.0f, 210.0f}, {100.0f, 100.0f}, "icon_close")
       ->onClick.AddListener(ocp, [ocp] { ocp->CloseRemeber(); });
   panel->SetActive(false);

@@ -39,6 +39,8 @@ struct LocationsWiring {
   NewLocationAcces* access = nullptr;
   Engine::Button* enterButton = nullptr;
   Engine::Button* buyButton = nullptr;
+  // The warning panel's way to the lab's panel that opens the refused location by research.
+  Engine::Button* researchButton = nullptr;
   FirstVisitToReactor* gift = nullptr;
   Engine::Button* giftButton = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Language/Little/SredingerTranslate.h"
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
@@ -40,6 +41,12 @@ Engine::Button* TextButton(SceneKit& ui, GameObject* parent, const std::string& 
   Engine::Button* b = ui.Button(parent, name, pos, size, "button_panel", color, &label, 40);
   TextBinding::On(label, entry);
   return b;
+}
+
+// The same with its label left to the panel's translator.
+Engine::Button* CaptionButton(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                              Color color, Engine::Text** label) {
+  return ui.Button(parent, name, pos, size, "button_panel", color, label, 40);
 }
 
 GameObject* Window(SceneKit& ui, GameObject* layer, const std::string& name, Vector2 size) {
@@ -138,12 +145,6 @@ GameObject* BuildAbilityPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* 
   return w;
 }
 
-// A label that follows the language.
-Engine::Text* BoundLabel(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
-                         int fontSize, Color color, const TranslateData::Text TranslateData::*entry) {
-  return TextBinding::On(ui.Label(parent, name, pos, size, fontSize, color), entry);
-}
-
 // One card: its reward face (picture and value), then the shine, the cover, the dimming and
 // the frame of the picked card drawn over it in that order; the card itself takes the press.
 SredingerBonus* BuildCard(SceneKit& ui, GameObject* parent, SredingerPanel* panel, int i, Vector2 pos) {
@@ -180,23 +181,22 @@ GameObject* BuildBoxPanel(SceneKit& ui, GameObject* layer) {
   p->allBonusSprites = {"icon_antimatter",        "icon_atom_merge", "icon_gear",
                         "icon_neutrino_particle", "icon_knowledge_star", "icon_quant",
                         "icon_timer",             "icon_gold_box",   "icon_neuron_dot"};
-  BoundLabel(ui, w, "Title", {0.0f, 650.0f}, {880.0f, 100.0f}, 58, kGold, &TranslateData::circleCompleteString);
+  // The captions are written by the box's translator each time it is shown.
+  auto* tr = w->AddComponent<SredingerTranslate>();
+  tr->circleCompleTxt = ui.Label(w, "Title", {0.0f, 650.0f}, {880.0f, 100.0f}, 58, kGold);
   GameObject* grid = ui.Box(w, "Cards", {0.0f, 80.0f}, {840.0f, 960.0f});
   for (int i = 0; i < SredingerPanel::quaSlotts; ++i) {
     const float x = -290.0f + 290.0f * static_cast<float>(i % 3);
     const float y = 320.0f - 320.0f * static_cast<float>(i / 3);
     p->all_bonusObj.push_back(BuildCard(ui, grid, p, i, {x, y}));
   }
-  p->chooseAnyStotObj = BoundLabel(ui, w, "ChooseHint", {0.0f, -470.0f}, {880.0f, 80.0f}, 40, kAccent,
-                                   &TranslateData::chooseBonusString)
-                            ->gameObject();
+  tr->chooseBonusTxt = ui.Label(w, "ChooseHint", {0.0f, -470.0f}, {880.0f, 80.0f}, 40, kAccent);
+  p->chooseAnyStotObj = tr->chooseBonusTxt->gameObject();
   p->chooseAnyStotObj->SetActive(false);
-  Engine::Button* shuffle = TextButton(ui, w, "Shuffle", {0.0f, -610.0f}, {480.0f, 120.0f}, kBuy,
-                                       &TranslateData::startBonusString);
+  Engine::Button* shuffle = CaptionButton(ui, w, "Shuffle", {0.0f, -610.0f}, {480.0f, 120.0f}, kBuy, &tr->startTxt);
   shuffle->onClick.AddListener(p, [p] { p->StartChange(); });
   p->startChangeBttn = shuffle->gameObject();
-  Engine::Button* take = TextButton(ui, w, "Take", {0.0f, -610.0f}, {480.0f, 120.0f}, kBuy,
-                                    &TranslateData::getSredingerString);
+  Engine::Button* take = CaptionButton(ui, w, "Take", {0.0f, -610.0f}, {480.0f, 120.0f}, kBuy, &tr->getTxt);
   take->onClick.AddListener(p, [p] { p->GetBonus(); });
   p->getBonusBttn = take->gameObject();
   p->getBonusBttn->SetActive(false);

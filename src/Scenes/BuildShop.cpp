@@ -10,6 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Language/Little/ThanksForRewiewTR.h"
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
@@ -180,8 +181,10 @@ ShopPanel* BuildPanel(SceneKit& ui, LnObj& hub, OpenClosePanels* ocp, GameObject
 
   GameObject* thanks = ui.Box(panel, "ThanksPanel", {0.0f, 0.0f}, {800.0f, 700.0f});
   ui.Img(thanks, "panel_window", kWindow, true);
-  TextBinding::On(ui.Label(thanks, "Header", {0.0f, 220.0f}, {640.0f, 90.0f}, 56), &TranslateData::thankForRewiew);
-  TextBinding::On(ui.Label(thanks, "Text", {0.0f, 0.0f}, {700.0f, 260.0f}, 36, kDim), &TranslateData::thankForRewiew_Descript);
+  // Written once, the first time the thanks are shown.
+  auto* thanksTr = thanks->AddComponent<ThanksForRewiewTR>();
+  thanksTr->thanks_for_Rw_TR = ui.Label(thanks, "Header", {0.0f, 220.0f}, {640.0f, 90.0f}, 56);
+  thanksTr->descript_Thanks_TR = ui.Label(thanks, "Text", {0.0f, 0.0f}, {700.0f, 260.0f}, 36, kDim);
   OnClick(ui.Button(thanks, "Close", {340.0f, 290.0f}, {100.0f, 100.0f}, "icon_close"), shop,
           [thanks] { thanks->SetActive(false); });
   shop->thanksForRewiew_Panel_G0 = thanks;

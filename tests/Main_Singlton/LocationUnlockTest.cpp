@@ -26,6 +26,9 @@ CheckLockationAccess* Check(const LocationsScene& s) { return s.scene->FindObjec
 
 bool NoticeShown(const LocationsScene& s) { return LocationsScene::Shown(s.ocp->checkAccesSceintistPanel); }
 
+// The lab's own access notice has been shown before: only the unlock by energy opens the notice.
+void LabNoticeDone(LocationsScene&) { PlayerPrefs::SetFlag("ShowSceintistAccesPanel"); }
+
 // ---- automatic unlock ----------------------------------------------------------------------------
 
 TEST(LocationUnlock, EnergyReachingAPriceUnlocksOnTheTickWithItsNotice) {
@@ -43,7 +46,7 @@ TEST(LocationUnlock, EnergyReachingAPriceUnlocksOnTheTickWithItsNotice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LocationsScene s;
+    LocationsScene s(LabNoticeDone);
     if (c.flag != &DataBaseResearh::compLineResearched) s.research->compLineResearched = true;
     if (c.flag == &DataBaseResearh::colliderResearchOpen) s.research->reactorResearchOpen = true;
     CheckLockationAccess::lockNumber = -7;
@@ -58,7 +61,7 @@ TEST(LocationUnlock, EnergyReachingAPriceUnlocksOnTheTickWithItsNotice) {
 }
 
 TEST(LocationUnlock, OneNoticePerTickTheNextAfterItIsClosed) {
-  LocationsScene s;
+  LocationsScene s(LabNoticeDone);
   s.Energy(1e21);
   s.Ticks(1);
   EXPECT_TRUE(s.research->compLineResearched);
@@ -173,11 +176,11 @@ TEST(LocationUnlock, TheNoticeDescribesTheLocationUnlockedLast) {
       EXPECT_EQ(notice->Find("Location" + std::to_string(k))->activeSelf(), k == num) << k;
     s.ocp->CloseCheckAccesScientistPanel();
   }
-  // Another number keeps what was shown.
+  // Another number keeps the description; as no picture has its index, none is shown.
   CheckLockationAccess::lockNumber = 4;
   s.ocp->OpenCheckAccesScientistPanel();
   EXPECT_EQ(LocationsScene::TextOf(notice->Find("Description")), td.collideAccessDescript[TranslateData::english]);
-  EXPECT_TRUE(notice->Find("Location3")->activeSelf());
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(notice->Find("Location" + std::to_string(k))->activeSelf()) << k;
 }
 
 // An unlocked collider's screen comes up with its box generator at the level its filling has

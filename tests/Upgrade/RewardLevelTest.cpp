@@ -336,12 +336,15 @@ TEST_F(RewardLevel, TheRowsLabelsFollowTheLanguage) {
   for (int lang : {0, 3, 1}) {
     Language::langv = lang;
     EventMaster::changeTranslate_Event.Raise();
+    // The warning's captions are written each time it is shown.
+    up->warningObj->SetActive(true);
     for (const Case& c : cases) {
       const Engine::GameObject* o = c.under->Find(c.path);
       ASSERT_NE(o, nullptr) << c.path;
       EXPECT_EQ(o->GetComponent<Engine::Text>()->text, (td.*c.entry)[static_cast<size_t>(lang)])
           << c.path << " " << lang;
     }
+    up->warningObj->SetActive(false);
   }
   EXPECT_NE(td.fieldSuperposition[0], td.fieldSuperposition[1]);
 }

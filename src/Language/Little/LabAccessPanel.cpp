@@ -20,10 +20,13 @@ void LabAccessPanel::OnEnable() {
                                                                &td->reactorAccessDescript,
                                                                &td->collideAccessDescript};
   const int num = CheckLockationAccess::lockNumber;
-  const bool known = num >= 0 && num < static_cast<int>(descriptions.size());
-  // Another number keeps what the notice showed.
-  if (!known) return;
-  if (descriptText) descriptText->text = (*descriptions[static_cast<size_t>(num)])[at];
+  // Another number keeps what the notice said.
+  if (num >= 0 && num < static_cast<int>(descriptions.size()) && descriptText)
+    descriptText->text = (*descriptions[static_cast<size_t>(num)])[at];
+  OpenCloseObj(num);
+}
+
+void LabAccessPanel::OpenCloseObj(int num) {
   for (size_t i = 0; i < openLoaction.size(); ++i)
     if (openLoaction[i]) openLoaction[i]->SetActive(static_cast<int>(i) == num);
 }

@@ -17,6 +17,9 @@ class LabAccessPanel : public Engine::Component {
   // One picture per location number; the matching one is shown.
   std::vector<Engine::GameObject*> openLoaction;
 
+  // Shows object num of openLoaction and hides every other; a number that is no index hides all.
+  void OpenCloseObj(int num);
+
  protected:
   // Written each time the notice is shown.
   void OnEnable() override;
