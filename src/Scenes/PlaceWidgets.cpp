@@ -168,6 +168,8 @@ void LabNeuronTiles(SceneKit& ui, Engine::Scene& scene) {
   constexpr int kRows = 3;
   constexpr float kStep = 140.0f;
   GameObject* grid = ui.Box(lab, "NeuronTiles", {0.0f, 420.0f}, {kColumns * kStep, kRows * kStep});
+  // Under the lab's panels: an open panel covers the tiles.
+  if (GameObject* panels = lab->Find("Panels")) grid->SetSiblingIndex(panels->GetSiblingIndex());
   auto* tiles = grid->AddComponent<NeuronTiles>();
   for (int i = 0; i < kColumns * kRows; ++i) {
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kStep;
