@@ -8,8 +8,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
 #include "Engine/UI/Button.h"
+#include "Main_Singlton/TransitionToReactor.h"
 #include "Sciens/Litlle/infoResearchCard.h"
+#include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Researh/DataBaseResearh.h"
+#include "Sciens/Researh/ResearchPanel.h"
 #include "Sciens/Researh/SlotReserch.h"
 
 namespace {
@@ -75,5 +78,59 @@ void BM_ResearchPurchase(benchmark::State& state) {
   state.SetLabel("every branch in turn, with the recalculations of the card's closing");
 }
 BENCHMARK(BM_ResearchPurchase)->Unit(benchmark::kMicrosecond);
+
+// The lab's screen with the tree shown: a scene of the whole game on the lab.
+struct ShownTree {
+  SaveTest::GameScene g;
+  OpenCloseSciensPanels* lab = nullptr;
+  ResearchPanel* tree = nullptr;
+  ShownTree() {
+    PlayerPrefs::SetFlag("SciensFirstOpen");
+    DataBaseResearh::instance->reactorResearchOpen = true;
+    DataBaseResearh::instance->colliderResearchOpen = true;
+    DataBaseResearh::instance->compLineResearched = true;
+    g.hub().transitionTo->OpenScientists();
+    lab = g.hub().openCloseSciens;
+    tree = g.hub().researchPanel;
+    lab->OpenResearchBlockPanel();
+  }
+};
+
+// Showing the built tree again: every location's rows, the medals, the marks and the counters.
+void BM_ResearchTreeShowing(benchmark::State& state) {
+  PlayerPrefs::UseMemoryStore();
+  Engine::Debug::SetStderr(false);
+  ShownTree t;
+  for (auto _ : state) {
+    t.lab->researchBlock->SetActive(false);
+    t.lab->researchBlock->SetActive(true);
+    benchmark::DoNotOptimize(t.tree->startCalc);
+  }
+  Engine::Debug::SetStderr(true);
+}
+BENCHMARK(BM_ResearchTreeShowing)->Unit(benchmark::kMicrosecond);
+
+// One purchase through the card of a tapped cell while the tree is shown: the knowledge change
+// runs the tree's and the card's checks, the purchase moves the row and refreshes the card.
+void BM_ResearchPurchaseOnTheTree(benchmark::State& state) {
+  PlayerPrefs::UseMemoryStore();
+  Engine::Debug::SetStderr(false);
+  ShownTree t;
+  SlotReserch* cell = t.tree->antimterSpeedBlock.slotReserches[0];
+  cell->PressSlot();
+  auto* card = t.lab->researchInfoPanel->GetComponent<infoResearchCard>();
+  DataBaseResearh& r = *DataBaseResearh::instance;
+  for (auto _ : state) {
+    state.PauseTiming();
+    r.antimaterMining_lvl = 0;
+    cell->ChahgeLvl(0);
+    t.g.mn().knowledge = 1e20f;
+    state.ResumeTiming();
+    card->Researh();
+    benchmark::DoNotOptimize(r.antimaterMining_lvl);
+  }
+  Engine::Debug::SetStderr(true);
+}
+BENCHMARK(BM_ResearchPurchaseOnTheTree)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -381,6 +381,185 @@ void ReactorBonus(Painter& p, const SpriteArgs& a) {
   }
 }
 
+// ---- the research tree ---------------------------------------------------------------------------
+
+// A crescent moon in the upper right corner: the offline branches.
+void Moon(Painter& p, Color c) {
+  Polygon outer = Arc({0.78f, 0.78f}, 0.17f, 0.35f * kPi, 1.65f * kPi, 14);
+  const Polygon inner = Arc({0.84f, 0.82f}, 0.13f, 1.55f * kPi, 0.45f * kPi, 14);
+  outer.insert(outer.end(), inner.begin(), inner.end());
+  p.Polyline(outer, true, c, 0.04f);
+}
+
+// An arrow up in the lower right corner: a branch that raises a rate.
+void UpMark(Painter& p, Color c) {
+  p.Rect(0.78f, 0.08f, 0.86f, 0.3f, c, 0.02f);
+  Head(p, {0.82f, 0.44f}, 0.5f * kPi, 0.16f, c);
+}
+
+// Two discs that meet in a third: merging.
+void MergeMark(Painter& p, Color c) {
+  p.Disc(0.24f, 0.64f, 0.13f, c);
+  p.Disc(0.24f, 0.3f, 0.13f, c);
+  p.Line({0.34f, 0.6f}, {0.56f, 0.5f}, c, 0.06f);
+  p.Line({0.34f, 0.34f}, {0.56f, 0.46f}, c, 0.06f);
+  p.Disc(0.72f, 0.48f, 0.2f, Towards(c, Color::white(), 0.3f));
+}
+
+// A cell of the field with an arrow up in it: the slot upgrade.
+void SlotMark(Painter& p, Color c) {
+  p.Polyline({{0.14f, 0.14f}, {0.86f, 0.14f}, {0.86f, 0.86f}, {0.14f, 0.86f}}, true, c, 0.07f);
+  p.Rect(0.44f, 0.24f, 0.56f, 0.56f, c, 0.02f);
+  Head(p, {0.5f, 0.78f}, 0.5f * kPi, 0.26f, c);
+}
+
+// A medal: a star on a ribbon with one dot per medal number.
+void MedalMark(Painter& p, Color c, int medal) {
+  p.Convex({{0.3f, 0.98f}, {0.44f, 0.98f}, {0.52f, 0.7f}, {0.38f, 0.7f}}, Shade(c, 0.7f));
+  p.Convex({{0.56f, 0.98f}, {0.7f, 0.98f}, {0.62f, 0.7f}, {0.48f, 0.7f}}, Shade(c, 0.7f));
+  p.Disc(0.5f, 0.44f, 0.3f, c);
+  const Color ink = InkOn(c);
+  for (int i = 0; i <= medal; ++i) {
+    const float x = 0.5f + (static_cast<float>(i) - 0.5f * static_cast<float>(medal)) * 0.13f;
+    p.Disc(x, 0.44f, 0.045f, ink);
+  }
+}
+
+// Shards of a broken module: the fragments.
+void ShardsMark(Painter& p, Color c) {
+  p.Convex({{0.1f, 0.2f}, {0.42f, 0.12f}, {0.3f, 0.5f}}, c);
+  p.Convex({{0.46f, 0.2f}, {0.86f, 0.3f}, {0.6f, 0.58f}}, Towards(c, Color::white(), 0.25f));
+  p.Convex({{0.2f, 0.62f}, {0.52f, 0.66f}, {0.38f, 0.9f}}, Shade(c, 0.8f));
+  p.Convex({{0.6f, 0.68f}, {0.9f, 0.62f}, {0.78f, 0.9f}}, c);
+}
+
+// A sheet of drawing with its lines and a folded corner: the module drawings.
+void DrawingMark(Painter& p, Color c) {
+  p.Convex({{0.18f, 0.06f}, {0.82f, 0.06f}, {0.82f, 0.72f}, {0.66f, 0.94f}, {0.18f, 0.94f}}, c);
+  p.Convex({{0.66f, 0.94f}, {0.66f, 0.72f}, {0.82f, 0.72f}}, Shade(c, 0.65f));
+  const Color ink = InkOn(c);
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.26f + 0.16f * static_cast<float>(i);
+    p.Line({0.28f, y}, {0.72f, y}, ink, 0.05f);
+  }
+}
+
+// A percent sign: a price cut.
+void PercentMark(Painter& p, Color c) {
+  p.Ring(0.3f, 0.7f, 0.08f, 0.15f, c);
+  p.Ring(0.7f, 0.3f, 0.08f, 0.15f, c);
+  p.Line({0.22f, 0.16f}, {0.78f, 0.84f}, c, 0.08f);
+}
+
+// Chevrons over a bar: the rods' highest level raised.
+void LevelCapMark(Painter& p, Color c) {
+  p.Rect(0.16f, 0.08f, 0.84f, 0.2f, c, 0.03f);
+  for (int i = 0; i < 2; ++i) {
+    const float y = 0.42f + 0.26f * static_cast<float>(i);
+    p.Polyline({{0.2f, y}, {0.5f, y + 0.22f}, {0.8f, y}}, false, c, 0.09f);
+  }
+}
+
+// A fuel rod standing upright: the reactor's efficiency.
+void RodMark(Painter& p, Color c) {
+  p.Glow(0.5f, 0.5f, 0.42f, c.WithAlpha(c.a * 0.4f));
+  p.Rect(0.36f, 0.1f, 0.64f, 0.9f, c, 0.12f);
+  p.Rect(0.36f, 0.1f, 0.64f, 0.2f, Shade(c, 0.6f), 0.06f);
+  p.Rect(0.36f, 0.8f, 0.64f, 0.9f, Shade(c, 0.6f), 0.06f);
+  p.Rect(0.45f, 0.28f, 0.5f, 0.72f, Towards(c, Color::white(), 0.6f));
+}
+
+// A burst of particles from one point: more particles per collision.
+void BurstMark(Painter& p, Color c) {
+  p.Disc(0.5f, 0.5f, 0.12f, c);
+  for (int i = 0; i < 6; ++i) {
+    const float t = static_cast<float>(i) * kPi / 3.0f + 0.3f;
+    p.Line({0.5f + 0.18f * std::cos(t), 0.5f + 0.18f * std::sin(t)},
+           {0.5f + 0.34f * std::cos(t), 0.5f + 0.34f * std::sin(t)}, c, 0.05f);
+    p.Disc(0.5f + 0.4f * std::cos(t), 0.5f + 0.4f * std::sin(t), 0.06f, Towards(c, Color::white(), 0.4f));
+  }
+}
+
+// The picture of each research branch, by its number.
+void ResearchBranch(Painter& p, const SpriteArgs& a) {
+  const Color c = a.color;
+  const Color mark = Towards(c, Color{1.0f, 0.85f, 0.4f, c.a}, 0.7f);
+  switch (a.number) {
+    case 0: Antimatter(p, a); return UpMark(p, mark);
+    case 1: Antimatter(p, a); return Moon(p, mark);
+    case 2: return MergeMark(p, c);
+    case 3: Lamp(p, a); return UpMark(p, mark);
+    case 4: Lamp(p, a); return Moon(p, mark);
+    case 5: return SlotMark(p, c);
+    case 6: RodMark(p, c); return UpMark(p, mark);
+    case 7: Neutrino(p, a); return UpMark(p, mark);
+    case 8: Clock(p, a); return UpMark(p, mark);
+    case 9: return CarriageCart(p, a);
+    case 10: return Trap(p, a);
+    case 11: return BurstMark(p, c);
+    case 12:
+    case 13:
+    case 14:
+    case 15: return MedalMark(p, c, a.number - 12);
+    case 16: return LevelCapMark(p, c);
+    case 17: Chip(p, a); return UpMark(p, mark);
+    case 18: return Transistor(p, a);
+    case 19: Chip(p, a); return Moon(p, mark);
+    case 20: Circuit(p, a); return PercentMark(p, mark);
+    case 21: return ShardsMark(p, c);
+    default: return DrawingMark(p, c);
+  }
+}
+
+// The sign that the next level can be afforded: an exclamation mark on a round badge.
+void ExclamationBadge(Painter& p, const SpriteArgs& a) {
+  p.Disc(0.5f, 0.5f, 0.48f, a.color);
+  const Color ink = InkOn(a.color);
+  p.Convex({{0.43f, 0.82f}, {0.57f, 0.82f}, {0.54f, 0.38f}, {0.46f, 0.38f}}, ink);
+  p.Disc(0.5f, 0.22f, 0.07f, ink);
+}
+
+// The selected research cell: a rounded frame around it.
+void CellFrame(Painter& p, const SpriteArgs& a) {
+  const float r = 0.14f, lo = 0.04f, hi = 0.96f;
+  Polygon frame;
+  const Vector2 corners[4] = {{hi - r, hi - r}, {lo + r, hi - r}, {lo + r, lo + r}, {hi - r, lo + r}};
+  for (int k = 0; k < 4; ++k) {
+    const Polygon arc = Arc(corners[k], r, static_cast<float>(k) * 0.5f * kPi, static_cast<float>(k + 1) * 0.5f * kPi, 6);
+    frame.insert(frame.end(), arc.begin(), arc.end());
+  }
+  p.Polyline(frame, true, a.color, 0.035f);
+}
+
+// The tree's far background: a scatter of faint points, the same every frame.
+void FarLayer(Painter& p, const SpriteArgs& a) {
+  unsigned seed = 12345u;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<float>((seed >> 8) & 0xFFFF) / 65535.0f;
+  };
+  for (int i = 0; i < 160; ++i) {
+    const float x = 0.02f + 0.96f * next();
+    const float y = 0.02f + 0.96f * next();
+    p.Disc(x, y, 0.002f + 0.004f * next(), a.color);
+  }
+}
+
+// The tree's near background: the orbits of a large atom.
+void NearLayer(Painter& p, const SpriteArgs& a) {
+  for (int k = 0; k < 3; ++k) {
+    const float turn = static_cast<float>(k) * kPi / 3.0f;
+    Polygon orbit;
+    for (int i = 0; i < 48; ++i) {
+      const float t = static_cast<float>(i) * 2.0f * kPi / 48.0f;
+      const float x = 0.46f * std::cos(t), y = 0.16f * std::sin(t);
+      orbit.push_back({0.5f + x * std::cos(turn) - y * std::sin(turn), 0.5f + x * std::sin(turn) + y * std::cos(turn)});
+    }
+    p.Polyline(orbit, true, a.color, 0.006f);
+  }
+  p.Disc(0.5f, 0.5f, 0.05f, a.color);
+}
+
 }  // namespace
 
 void SpriteLibrary::AddIcons() {
@@ -416,6 +595,11 @@ void SpriteLibrary::AddIcons() {
   Add("collider_auto", AutoShotButton);
   Add("collider_charge", Charge);
   Add("collider_carriage", CarriageCart);
+  Add("research_branch_*", ResearchBranch);
+  Add("*exclamation*", ExclamationBadge);
+  Add("research_cell_selected", CellFrame);
+  Add("research_layer_far", FarLayer);
+  Add("research_layer_near", NearLayer);
 }
 
 }  // namespace Frontend

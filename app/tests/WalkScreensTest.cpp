@@ -33,7 +33,11 @@
 #include "Collider/OpenCloseCollider.h"
 #include "Collider/Trap.h"
 #include "Main_Singlton/Little/AntimaterInfoPanel.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Researh/DataBaseResearh.h"
+#include "Sciens/Researh/ResearchPanel.h"
+#include "Sciens/Researh/SlotReserch.h"
 #include "Language/Language.h"
 #include "Language/TextTableInfo.h"
 #include "Language/TranslateData.h"
@@ -368,6 +372,27 @@ struct Screen {
 
 TransitionToReactor& Locations() { return *LnObj::sin->transitionTo; }
 
+Engine::ScrollRect* TreeView() {
+  return LnObj::sin->researchPanel->gameObject()->Find("Viewport")->GetComponent<Engine::ScrollRect>();
+}
+
+// A panel of the lab's research tree: the lab, the tree and then what `then` opens on it.
+#define LAB_PANEL(name, field, then)                                                                   \
+  Screen{name, [](OpenClosePanels&) { return LnObj::sin->researchPanel != nullptr; },                    \
+         [](OpenClosePanels&) {                                                                        \
+           Locations().OpenScientists();                                                               \
+           LnObj::sin->openCloseSciens->OpenResearchBlockPanel();                                      \
+           then();                                                                                     \
+         },                                                                                            \
+         [](OpenClosePanels&) {                                                                        \
+           OpenCloseSciensPanels& lab = *LnObj::sin->openCloseSciens;                                  \
+           lab.CloseMedalOpenPanelPanel();                                                             \
+           lab.CloseResearchBlockPanel();                                                              \
+           TreeView()->SetNormalizedPosition({0.0f, 1.0f});                                            \
+           Locations().GoToMainScene();                                                                \
+         },                                                                                            \
+         [](OpenClosePanels&) { return LnObj::sin->openCloseSciens->field; }}
+
 Engine::Scene* walkedScene = nullptr;
 MiniGameManager* MiniGame() {
   const auto games = walkedScene->FindObjectsOfType<MiniGameManager>(true);
@@ -578,6 +603,16 @@ const std::vector<Screen>& Screens() {
                NewLocationAcces::locationNum = 0;
              },
              [](OpenClosePanels& p) { return p.warningSciensePanel->Find("Research"); }},
+      LAB_PANEL("research tree", researchBlock, [] {}),
+      // Further down the field, and at its end: the locations' rows and headers.
+      LAB_PANEL("research tree, middle", researchBlock, [] { TreeView()->SetVerticalNormalizedPosition(0.5f); }),
+      LAB_PANEL("research tree, end", researchBlock, [] { TreeView()->SetNormalizedPosition({1.0f, 0.0f}); }),
+      // The longest title of the card, and a blocked cell's notice in place of the button.
+      LAB_PANEL("research card", researchInfoPanel,
+                [] { LnObj::sin->researchPanel->collider_Partic_Block.slotReserches[0]->PressSlot(); }),
+      LAB_PANEL("research card of a blocked cell", researchInfoPanel,
+                [] { LnObj::sin->researchPanel->fourthMedal->PressSlot(); }),
+      LAB_PANEL("medal slot info", medalInfo, [] { LnObj::sin->researchPanel->fourthMedal->PressMedalSlot(3); }),
       LOCATION("data centre", OpenComputerLockation, CanvasComputer),
       LOCATION("module generator", OpenCardLockation, CanvasCard),
   };

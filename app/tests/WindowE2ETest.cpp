@@ -53,7 +53,13 @@
 #include "Reactor/UraniumRod.h"
 #include "Reactor/infoRodSlot.h"
 #include "Scenes/GameSession.h"
+#include "Medals/DataMedals.h"
+#include "Sciens/Litlle/infoResearchCard.h"
+#include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Researh/DataBaseResearh.h"
+#include "Sciens/Researh/ResearchPanel.h"
+#include "Sciens/Researh/SlotReserch.h"
+#include "Engine/UI/Text.h"
 
 // Mesa, ICU, fontconfig and the X libraries keep caches for the whole process on purpose.
 extern "C" const char* __lsan_default_suppressions() {
@@ -828,6 +834,92 @@ TEST_F(MainSceneE2E, TheReactorBuysMergesByDragAndOpensASlot) {
   Steps(30);  // past the merge's sparks
   const Frontend::Image8 shot = Capture("reactor-540x960.png");
   EXPECT_GT(shot.width, 0);
+}
+
+// Into the science lab through the location menu, the research tree opened by its button, a
+// cell tapped and its next level bought: the knowledge falls and the cell's level rises. The lab,
+// the tree and the card are saved as science-lab-540x960.png, research-tree-540x960.png and
+// research-card-540x960.png.
+TEST_F(MainSceneE2E, TheLabsResearchTreeSellsALevelOfATappedCell) {
+  LnObj* hub = LnObj::sin;
+  ASSERT_NE(hub, nullptr);
+  Engine::PlayerPrefs::SetFlag("SciensFirstOpen");
+  hub->dataBaseResearh->compLineResearched = true;
+  Engine::Scene& scene = session->scene();
+  GameObject* menu = scene.Find("LocationMenuCanvas");
+  ASSERT_NE(menu, nullptr);
+  Click(WindowPointOf(*menu->Find("LocationMenu/LocationMenuButton")));
+  Steps(20);  // the menu's opening
+  Click(WindowPointOf(*menu->Find("LocationMenu/Frame/Entries/ScienceLab")));
+  Steps(3);
+  GameObject* lab = scene.Find("ScienceLab");
+  ASSERT_TRUE(lab->activeInHierarchy());
+
+  OpenCloseSciensPanels* panels = hub->openCloseSciens;
+  hub->mnPr->knowledge = 1e6f;
+  Capture("science-lab-540x960.png");
+  Click(WindowPointOf(*lab->Find("ResearchButton")));
+  Steps(3);
+  ASSERT_TRUE(panels->researchBlock->activeInHierarchy());
+  ResearchPanel* tree = hub->researchPanel;
+  SlotReserch* cell = tree->antimterSpeedBlock.slotReserches[0];
+  EXPECT_TRUE(cell->canReaserch->activeInHierarchy());
+  Capture("research-tree-540x960.png");
+
+  Click(WindowPointOf(*cell->thisObj));
+  Steps(3);
+  ASSERT_TRUE(panels->researchInfoPanel->activeInHierarchy());
+  auto* card = panels->researchInfoPanel->GetComponent<infoResearchCard>();
+  ASSERT_TRUE(card->byBttn->interactable);
+  const float before = hub->mnPr->knowledge;
+  const float price = hub->dataBaseResearh->antimaterMinnig_Cost_Arr[0];
+  Click(WindowPointOf(*card->byBttn->gameObject()));
+  Steps(3);
+  EXPECT_FLOAT_EQ(hub->mnPr->knowledge, before - price);
+  EXPECT_EQ(hub->dataBaseResearh->antimaterMining_lvl, 1);
+  EXPECT_EQ(cell->lvlInfoText->text, "1/25");
+  Capture("research-card-540x960.png");
+
+  Click(WindowPointOf(*panels->researchBlock->Find("Window/Close")));
+  Steps(3);
+  EXPECT_FALSE(panels->researchBlock->activeInHierarchy());
+  EXPECT_FALSE(panels->researchInfoPanel->activeInHierarchy());
+}
+
+// The tree with its card at a tall phone's shape: research-card-540x1170.png.
+TEST_F(ScreenShapesE2E, TheResearchTreeAndCardAtATallShape) {
+  Start(540, 1170);
+  LnObj* hub = LnObj::sin;
+  Engine::PlayerPrefs::SetFlag("SciensFirstOpen");
+  hub->dataBaseResearh->reactorResearchOpen = true;
+  hub->transitionTo->OpenScientists();
+  hub->mnPr->knowledge = 5e5f;
+  hub->openCloseSciens->OpenResearchBlockPanel();
+  Steps(3);
+  SlotReserch::slotReserch = nullptr;
+  hub->researchPanel->moreKnowledgeBlock.slotReserches[0]->PressSlot();
+  Steps(3);
+  ASSERT_TRUE(hub->openCloseSciens->researchInfoPanel->activeInHierarchy());
+  EXPECT_GT(Capture("research-card-540x1170.png").width, 0);
+
+  // Further down the field: passed and open tiers, the medals (one received), a locked
+  // location's counter: research-tree-medals-540x1170.png, then a locked medal's panel.
+  hub->openCloseSciens->CloseResearchBlockPanel();
+  DataBaseResearh& r = *hub->dataBaseResearh;
+  r.studySpeed_lvl = 30;
+  r.neitrino_lvl = 60;
+  hub->dataMedals->allOpenMedals = 1;
+  hub->mnPr->enegry_scoreNow = LargeNum(2e7);
+  hub->researchPanel->RestartGame();
+  hub->openCloseSciens->OpenResearchBlockPanel();
+  GameObject* field = hub->researchPanel->gameObject()->Find("Viewport/Field");
+  field->rect.anchoredPosition.y = 1100.0f;
+  Steps(3);
+  EXPECT_GT(Capture("research-tree-medals-540x1170.png").width, 0);
+  hub->researchPanel->thirdMedal->PressMedalSlot(2);
+  Steps(3);
+  ASSERT_TRUE(hub->openCloseSciens->medalInfo->activeInHierarchy());
+  EXPECT_GT(Capture("research-medal-540x1170.png").width, 0);
 }
 
 }  // namespace

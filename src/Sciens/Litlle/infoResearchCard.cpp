@@ -13,7 +13,10 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Debug.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Language/Language.h"
+#include "Language/TranslateData.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
@@ -34,6 +37,9 @@ namespace {
 // Number of levels of each branch: no handler buys past it.
 constexpr int kLevels[DataBaseResearh::branchCount] = {200, 175, 100, 61, 175, 9,  200, 200, 42, 4,  80, 80,
                                                        7,   7,   7,   7,  11,  200, 200, 43, 200, 99, 99};
+
+// How long the copy of the purchase effect stays at the buy button, in seconds.
+constexpr float kEffectLifetime = 0.6f;
 
 LnObj* Hub() { return LnObj::sin; }
 MnPr* Mn() { return Hub() ? Hub()->mnPr : nullptr; }
@@ -107,11 +113,14 @@ BlockResearch* RowOf(ResearchPanel& tree, int branch) {
 // ---- showing and hiding ---------------------------------------------------------------------
 
 void infoResearchCard::OnEnable() {
+  td = Hub() ? Hub()->td.get() : nullptr;
   const SlotReserch* cell = SlotReserch::slotReserch;
   if (cell) {
+    ImageSize(cell->branch);
     AppointBranch(cell->branch);
     WriteNext(cell->branch);
     WriteNow(cell->branch);
+    WriteTitle(*cell);
     Put(blockResearchTxt, std::to_string(cell->block_lvl + 1) + " (" + std::to_string(cell->curent_lvl) + " / " +
                               std::to_string(cell->max_lvl) + ")");
   }
@@ -127,6 +136,30 @@ void infoResearchCard::OnDisable() {
     EventMaster::knowChange_Event.Remove(this, &infoResearchCard::CheckPuschase);
     subscribed_ = false;
   }
+}
+
+void infoResearchCard::ImageSize(int num) {
+  if (!bonusRect) return;
+  Engine::Vector2 size{100.0f, 100.0f};
+  if (num == 9) size = {150.0f, 75.0f};
+  else if (num == 2) size = {200.0f, 100.0f};
+  bonusRect->rect.sizeDelta = size;
+}
+
+void infoResearchCard::WriteTitle(const SlotReserch& cell) {
+  // The tier and the branch index a colour, a title row and a picture: a value out of their
+  // tables leaves the old one.
+  if (researchNameTxt) {
+    if (cell.block_lvl >= 0 && static_cast<size_t>(cell.block_lvl) < allColor.size())
+      researchNameTxt->color = allColor[static_cast<size_t>(cell.block_lvl)];
+    const int lang = Language::langv;
+    if (td && cell.branch >= 0 && cell.branch < DataBaseResearh::branchCount && lang >= 0 &&
+        lang < TranslateData::languageCount)
+      researchNameTxt->text = td->researchName[static_cast<size_t>(cell.branch)][static_cast<size_t>(lang)];
+  }
+  const DataBaseResearh* r = Research();
+  if (bonusImg && r && cell.branch >= 0 && static_cast<size_t>(cell.branch) < r->researchSprite.size())
+    bonusImg->sprite = r->researchSprite[static_cast<size_t>(cell.branch)];
 }
 
 void infoResearchCard::AppointBranch(int branch) {
@@ -267,6 +300,14 @@ void infoResearchCard::Researh() {
     Engine::GameObject* copy = scene().CreateObject(reserchEffect->name, byBttn->gameObject());
     copy->transform = reserchEffect->transform;
     copy->rect = reserchEffect->rect;
+    if (const Engine::Image* look = reserchEffect->GetComponent<Engine::Image>()) {
+      Engine::Image* shown = copy->AddComponent<Engine::Image>();
+      shown->sprite = look->sprite;
+      shown->color = look->color;
+      shown->raycastTarget = false;
+    }
+    // A flash at the button: gone once it has been seen.
+    scene().Destroy(copy, kEffectLifetime);
   }
   const SlotReserch* now = SlotReserch::slotReserch;
   if (now)

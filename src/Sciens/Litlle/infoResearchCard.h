@@ -12,6 +12,8 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
+class SlotReserch;
+class TranslateData;
 
 // The research card: describes the selected cell of the research tree and sells its next level
 // for knowledge; the recalculations that are too heavy per purchase run when it is hidden.
@@ -27,9 +29,15 @@ class infoResearchCard : public Engine::Component {
   Engine::Image* bonusImg = nullptr;
   Engine::GameObject* bonusRect = nullptr;
   Engine::Text* bonusValueText = nullptr;
+  // The shared text table, taken at each showing.
+  const TranslateData* td = nullptr;
+  // One colour per tier of the shown cell.
   std::vector<Engine::Color> allColor;
   // The shown branch's price table; the research model's own array, never a copy.
   const std::vector<float>* costArr = nullptr;
+
+  // The size of the branch's picture: wide for the auto-merge and the carriage.
+  void ImageSize(int num);
 
   // The AppointData family: the price of the next level or "MAX", and the buy button.
   void AppointData(const std::vector<float>& costArray, int lvlNov, const std::vector<float>& bonusArray);
@@ -84,6 +92,8 @@ class infoResearchCard : public Engine::Component {
   bool subscribed_ = false;
   // The price and button of the selected cell's branch, and its cost table.
   void AppointBranch(int branch);
+  // The title in the tier's colour and the branch's picture.
+  void WriteTitle(const SlotReserch& cell);
   // The common purchase up to the new level: false (nothing changed) when the price is not
   // affordable or the branch is at its end.
   bool Buy(const std::vector<float>& cost, int& level, int levels);

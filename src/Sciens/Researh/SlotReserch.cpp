@@ -4,11 +4,19 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
+#include "Main_Singlton/LnObj.h"
+#include "Medals/DataMedals.h"
+#include "Sciens/OpenCloseSciensPanels.h"
 
 namespace {
 
 void Show(Engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
+}
+
+OpenCloseSciensPanels* Panels() {
+  if (OpenCloseSciensPanels::instanse) return OpenCloseSciensPanels::instanse;
+  return LnObj::sin ? LnObj::sin->openCloseSciens : nullptr;
 }
 
 }  // namespace
@@ -84,4 +92,23 @@ void SlotReserch::BlockComplete() {
   Show(complete, true);
   Show(canReaserch, false);
   workingBlock = false;
+}
+
+void SlotReserch::PressSlot() {
+  OpenCloseSciensPanels* panels = Panels();
+  // Hidden and shown again, so the card always fills itself for the cell just tapped.
+  if (slotReserch && panels) panels->CloseResearchInfoPanel();
+  slotReserch = this;
+  Show(choosenBlock, true);
+  if (panels) panels->OpenResearchInfoPanel();
+}
+
+void SlotReserch::PressMedalSlot(int t) {
+  const DataMedals* medals = DataMedals::instanse ? DataMedals::instanse : (LnObj::sin ? LnObj::sin->dataMedals : nullptr);
+  const int received = medals ? medals->allOpenMedals : 0;
+  if (t < received) {
+    PressSlot();
+    return;
+  }
+  if (OpenCloseSciensPanels* panels = Panels()) panels->OpenMedalPanel(t);
 }

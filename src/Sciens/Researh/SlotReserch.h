@@ -34,6 +34,10 @@ class SlotReserch : public Engine::Component {
   void PartiallyClosed();
   void OpenStatus();
   void BlockComplete();
+  // The cell's tap: selects it and shows the research card for it.
+  void PressSlot();
+  // The tap of medal cell t (0 to 3): the card once the medal is received, else the medal panel.
+  void PressMedalSlot(int t);
 
   static bool Shown(const Engine::GameObject* marker);
   bool IsComplete() const { return Shown(complete); }
