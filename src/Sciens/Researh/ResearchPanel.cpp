@@ -184,6 +184,8 @@ void ResearchPanel::AppointCounter_VatTxt() {
   const DataBaseResearh* r = Research();
   const MnPr* mn = LnObj::sin ? LnObj::sin->mnPr : nullptr;
   if (!r || !mn) return;
+  // A hidden tree writes its counters when it is shown next.
+  if (!gameObject()->activeInHierarchy()) return;
   const struct {
     CounterLockationResearch* counter;
     bool open;
