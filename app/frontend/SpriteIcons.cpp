@@ -560,6 +560,84 @@ void NearLayer(Painter& p, const SpriteArgs& a) {
   p.Disc(0.5f, 0.5f, 0.05f, a.color);
 }
 
+// ---- the science lab's scientists ------------------------------------------------------------------
+
+// A scientist's portrait: face, hair, lab coat and, on some, glasses; the number picks the look.
+void ScientistPortrait(Painter& p, const SpriteArgs& a) {
+  static const unsigned kSkin[6] = {0xF2D2B6, 0xE0B48F, 0xC68E62, 0x9C6640, 0x6E4429, 0xF5DCC4};
+  static const unsigned kHair[6] = {0x2B1D14, 0x6B4226, 0xB08A4A, 0xD8D2C4, 0x1A1A1A, 0x8C3B1E};
+  static const unsigned kBack[6] = {0x2F5D8A, 0x3D7A5C, 0x7A4D8C, 0x8C5A2F, 0x2F6E7A, 0x6A2F3D};
+  const int n = std::max(a.number, 0);
+  const Color skin = Mul(Rgb(kSkin[n % 6]), a.color);
+  const Color hair = Mul(Rgb(kHair[(n / 2 + n) % 6]), a.color);
+  const Color coat = Mul(Rgb(0xECEFF4), a.color);
+  p.Disc(0.5f, 0.5f, 0.48f, Mul(Rgb(kBack[(n * 5) % 6]), a.color));
+  // Coat and collar.
+  p.Convex({{0.14f, 0.06f}, {0.86f, 0.06f}, {0.78f, 0.3f}, {0.22f, 0.3f}}, coat);
+  p.Disc(0.5f, 0.3f, 0.28f, coat);
+  p.Convex({{0.42f, 0.36f}, {0.58f, 0.36f}, {0.5f, 0.16f}}, Mul(Rgb(0x3A4A6B), a.color));
+  // Head and hair: short, long or bald with a rim.
+  const int style = n % 3;
+  if (style == 1) p.Rect(0.27f, 0.34f, 0.73f, 0.66f, hair, 0.12f);
+  p.Disc(0.5f, 0.6f, 0.2f, skin);
+  if (style == 0) p.Convex({{0.3f, 0.66f}, {0.36f, 0.8f}, {0.5f, 0.84f}, {0.64f, 0.8f}, {0.7f, 0.66f}, {0.5f, 0.72f}}, hair);
+  if (style == 1) p.Convex({{0.29f, 0.62f}, {0.34f, 0.78f}, {0.5f, 0.83f}, {0.66f, 0.78f}, {0.71f, 0.62f}}, hair);
+  if (style == 2) {
+    p.Disc(0.31f, 0.62f, 0.06f, hair);
+    p.Disc(0.69f, 0.62f, 0.06f, hair);
+  }
+  // Eyes, and glasses on every other look.
+  const Color ink = Mul(Rgb(0x20242C), a.color);
+  p.Disc(0.43f, 0.6f, 0.022f, ink);
+  p.Disc(0.57f, 0.6f, 0.022f, ink);
+  if (n % 2 == 1) {
+    p.Ring(0.43f, 0.6f, 0.045f, 0.06f, ink);
+    p.Ring(0.57f, 0.6f, 0.045f, 0.06f, ink);
+    p.Rect(0.475f, 0.595f, 0.525f, 0.61f, ink);
+  }
+  p.Rect(0.45f, 0.5f, 0.55f, 0.515f, Shade(skin, 0.7f), 0.007f);
+}
+
+// An open book: the study badge.
+void BookIcon(Painter& p, const SpriteArgs& a) {
+  const Color page = Towards(a.color, Color::white(), 0.55f);
+  p.Convex({{0.06f, 0.2f}, {0.48f, 0.14f}, {0.48f, 0.8f}, {0.06f, 0.86f}}, a.color);
+  p.Convex({{0.52f, 0.14f}, {0.94f, 0.2f}, {0.94f, 0.86f}, {0.52f, 0.8f}}, a.color);
+  p.Convex({{0.1f, 0.25f}, {0.46f, 0.2f}, {0.46f, 0.76f}, {0.1f, 0.81f}}, page);
+  p.Convex({{0.54f, 0.2f}, {0.9f, 0.25f}, {0.9f, 0.81f}, {0.54f, 0.76f}}, page);
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.62f - 0.14f * static_cast<float>(i);
+    p.Polyline({{0.16f, y}, {0.4f, y - 0.03f}}, false, InkOn(a.color), 0.025f);
+    p.Polyline({{0.6f, y - 0.03f}, {0.84f, y}}, false, InkOn(a.color), 0.025f);
+  }
+}
+
+// A university: columns under a pediment.
+void UniversityIcon(Painter& p, const SpriteArgs& a) {
+  p.Convex({{0.06f, 0.68f}, {0.5f, 0.94f}, {0.94f, 0.68f}}, a.color);
+  p.Rect(0.1f, 0.62f, 0.9f, 0.68f, a.color);
+  for (int i = 0; i < 4; ++i) {
+    const float x = 0.2f + 0.2f * static_cast<float>(i);
+    p.Rect(x - 0.05f, 0.2f, x + 0.05f, 0.6f, a.color);
+  }
+  p.Rect(0.06f, 0.08f, 0.94f, 0.18f, a.color);
+}
+
+// The x2 doubling: a cross and a two.
+void DoubleIcon(Painter& p, const SpriteArgs& a) {
+  p.Polyline({{0.08f, 0.28f}, {0.38f, 0.62f}}, false, a.color, 0.1f);
+  p.Polyline({{0.08f, 0.62f}, {0.38f, 0.28f}}, false, a.color, 0.1f);
+  p.Polyline(Arc({0.69f, 0.64f}, 0.17f, 0.9f * kPi, -0.25f * kPi, 14), false, a.color, 0.1f);
+  p.Polyline({{0.81f, 0.52f}, {0.5f, 0.14f}, {0.94f, 0.14f}}, false, a.color, 0.1f);
+}
+
+// A half: a disc with one side filled.
+void HalfIcon(Painter& p, const SpriteArgs& a) {
+  p.Ring(0.5f, 0.5f, 0.38f, 0.46f, a.color);
+  Polygon half = Arc({0.5f, 0.5f}, 0.38f, 0.5f * kPi, 1.5f * kPi, 20);
+  p.Convex(half, a.color);
+}
+
 }  // namespace
 
 void SpriteLibrary::AddIcons() {
@@ -600,6 +678,11 @@ void SpriteLibrary::AddIcons() {
   Add("research_cell_selected", CellFrame);
   Add("research_layer_far", FarLayer);
   Add("research_layer_near", NearLayer);
+  Add("scientist_*", ScientistPortrait);
+  Add("icon_book", BookIcon);
+  Add("icon_university", UniversityIcon);
+  Add("icon_x2", DoubleIcon);
+  Add("icon_half", HalfIcon);
 }
 
 }  // namespace Frontend

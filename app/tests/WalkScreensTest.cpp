@@ -47,7 +47,11 @@
 #include "Main_Singlton/NewLocationAcces.h"
 #include "Main_Singlton/TransitionToReactor.h"
 #include "Math-Text-UI/LargeNum.h"
+#include "Sciens/AllScienist.h"
+#include "Sciens/Litlle/UniversSlots.h"
 #include "Sciens/OpenCloseSciensPanels.h"
+#include "Sciens/Scientist.h"
+#include "Sciens/ShopSciens.h"
 #include "Mini_Game/MiniGameManager.h"
 #include "Achive/Achivement.h"
 #include "Scenes/GameSession.h"
@@ -463,6 +467,37 @@ Screen LabTutorialStep(int step) {
                 [](OpenClosePanels&) { return Lab().LearningPanel; }};
 }
 
+// A scientist hired into the first seat for the cards, the seat emptied again after.
+Scientist* LabSeat() { return LnObj::sin->allScienist->scientists.at(0); }
+void HireForCard(int level) {
+  Scientist* s = LabSeat();
+  s->HireScientist(13, level, 1.0f);
+  s->AppointTexts();
+  ++LnObj::sin->allScienist->allOpenScientist;
+  Scientist::scientistChoosen = s;
+}
+void FireFromCard() {
+  Scientist* s = LabSeat();
+  LnObj::sin->KnowledgeSpeed_Change(-s->knowlgeProfit);
+  s->BreakContract();
+  --LnObj::sin->allScienist->allOpenScientist;
+}
+
+// A panel of the lab's scientists, over the lab's screen.
+Screen LabScientistPanel(const char* name, GameObject* OpenCloseSciensPanels::*field, std::function<void()> open,
+                         std::function<void()> close) {
+  return Screen{name, [field](OpenClosePanels&) { return Lab().*field != nullptr; },
+                [open](OpenClosePanels&) {
+                  ShowLab();
+                  open();
+                },
+                [close](OpenClosePanels&) {
+                  close();
+                  Locations().GoToMainScene();
+                },
+                [field](OpenClosePanels&) { return Lab().*field; }};
+}
+
 // The open-a-new-location panel for a location not yet opened, with the energy short of its
 // price or past it.
 Screen LabLocationPanel(const char* name, bool DataBaseResearh::*flag, void (OpenCloseSciensPanels::*open)(),
@@ -592,6 +627,57 @@ const std::vector<Screen>& Screens() {
                        &OpenCloseSciensPanels::OpenColliderFirstPanel, 0.0),
       LabLocationPanel("lab location panel, collider, energy reached", &DataBaseResearh::colliderResearchOpen,
                        &OpenCloseSciensPanels::OpenColliderFirstPanel, 8e20),
+      LabScientistPanel("lab scientist shop", &OpenCloseSciensPanels::shopSciensPanel,
+                        [] { Lab().OpenShopPanel(); }, [] { Lab().CloseShopPanel(); }),
+      LabScientistPanel(
+          "lab scientist hire card", &OpenCloseSciensPanels::shopInfoSciensPanel,
+          [] {
+            ShopSciens::numSceinist = 16;
+            Lab().OpenShopPanel();
+            Lab().OpenInfoShopScienistPanel();
+          },
+          [] { Lab().CloseShopPanel(); }),
+      LabScientistPanel(
+          "lab scientist card", &OpenCloseSciensPanels::infoSciensPanel,
+          [] {
+            HireForCard(9);
+            Lab().OpenInfoScienistPanel();
+          },
+          [] {
+            Lab().CloseInfoScienistPanel();
+            FireFromCard();
+          }),
+      LabScientistPanel(
+          "lab scientist card, last level", &OpenCloseSciensPanels::infoSciensPanel,
+          [] {
+            HireForCard(24);
+            Lab().OpenInfoScienistPanel();
+          },
+          [] {
+            Lab().CloseInfoScienistPanel();
+            FireFromCard();
+          }),
+      LabScientistPanel(
+          "lab scientist break contract", &OpenCloseSciensPanels::breakScientInfo,
+          [] {
+            HireForCard(3);
+            Lab().OpenInfoScienistPanel();
+            Lab().OpenInfoBreakScientPanel();
+          },
+          [] {
+            Lab().CloseInfoScienistPanel();
+            FireFromCard();
+          }),
+      LabScientistPanel(
+          "lab university slot offer", &OpenCloseSciensPanels::byUniverSlotPanel,
+          [] {
+            UniversSlots::chosenSlot = LabSeat()->univerSlot;
+            Lab().OpenUniverSlotPanel();
+          },
+          [] {
+            UniversSlots::chosenSlot = nullptr;
+            Lab().CloseUniverSlotPanel();
+          }),
       // The warning of a locked reactor with its research prompt.
       Screen{"warningSciensePanel, reactor", [](OpenClosePanels& p) { return p.warningSciensePanel != nullptr; },
              [](OpenClosePanels& p) {

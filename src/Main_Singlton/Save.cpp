@@ -398,7 +398,10 @@ void Save::ApplyLoadRules() {
   ByDrawForKnow::already_Purchased = r.already_Purchased;
   ByDrawForKnow::quaDrawingByNow = r.quaDrawingByNow;
 
-  if (hub && hub->allScienist) r.GetHireSeintists(hub->allScienist->scientists);
+  if (hub && hub->allScienist) {
+    r.GetHireSeintists(hub->allScienist->scientists);
+    r.GetUniverSlots(hub->allScienist->scientists);
+  }
 
   AuthentificoationForOnline::playerId = r.idPlayer;
   AuthentificoationForOnline::playerName = r.playerName;
@@ -550,6 +553,7 @@ void Save::CopyLiveState() {
   if (hub && hub->allScienist && Filled(hub->allScienist->scientists)) {
     r.SetHireScientist(hub->allScienist->scientists);
     r.SetStudyScientist(hub->allScienist->scientists);
+    r.SetUniverSlots(hub->allScienist->scientists);
   }
   if (hub && hub->allScienist && Filled(hub->allScienist->legendaryScientists))
     r.SetLegendaryScientist(hub->allScienist->legendaryScientists);

@@ -241,6 +241,7 @@ const Rules& FieldRules() {
     r["lvlScient"] = Array(SaveMain::scientistSeats, Between(-1, kScientistLevels - 1), -1);
     r["knowScient"] = Array(SaveMain::scientistSeats, Amount());
     r["timerRewScient"] = r["timerStudy"] = Array(SaveMain::scientistSeats, Count());
+    r["univerSlotBought"] = Array(SaveMain::scientistSeats);
     // Legendary seats: nine legends (-1 empty), levels 0 to 49 (-1 not hired).
     r["legendVariant"] = Array(SaveMain::legendarySeats, Between(-1, kLegends - 1), -1);
     r["legendLevel"] = Array(SaveMain::legendarySeats, Between(-1, DataBaseSciens::legendaryLevels - 1), -1);
@@ -608,6 +609,14 @@ void SaveMain::SetStudyScientist(std::span<Scientist* const> scientists) {
   }
 }
 
+void SaveMain::SetUniverSlots(std::span<Scientist* const> scientists) {
+  univerSlotBought.assign(scientists.size(), false);
+  for (size_t i = 0; i < scientists.size(); ++i) {
+    const Scientist* s = scientists[i];
+    if (s && s->univerSlot) univerSlotBought[i] = s->univerSlot->bought;
+  }
+}
+
 void SaveMain::SetLegendaryScientist(std::span<LegendaryScientist* const> legends) {
   const size_t n = legends.size();
   legendVariant.assign(n, 0);
@@ -688,14 +697,33 @@ void SaveMain::GetHireSeintists(std::span<Scientist* const> scientists) {
     Warn("the saved lab holds " + std::to_string(saved) + " scientists, this one " +
          std::to_string(scientists.size()) + "; seats beyond the saved ones stay empty");
   }
+  // A hired seat shows one portrait that no other seat holds; a seat saved without one, or with
+  // one an earlier seat holds, keeps its levels under the first portrait still free.
+  std::vector<int> photos(scientists.size(), -1);
+  std::vector<bool> held(kPortraits, false);
+  for (size_t i = 0; i < std::min(saved, scientists.size()); ++i) {
+    const int p = photoScient[i];
+    if (lvlScient[i] == -1 || p < 0 || p >= kPortraits || held[static_cast<size_t>(p)]) continue;
+    held[static_cast<size_t>(p)] = true;
+    photos[i] = p;
+  }
+  for (size_t i = 0; i < std::min(saved, scientists.size()); ++i) {
+    if (lvlScient[i] == -1 || photos[i] >= 0) continue;
+    const auto free = std::find(held.begin(), held.end(), false);
+    if (free == held.end()) continue;
+    photos[i] = static_cast<int>(free - held.begin());
+    *free = true;
+    Warn("scientist " + std::to_string(i) + " saved with portrait " + std::to_string(photoScient[i]) +
+         ", shown with portrait " + std::to_string(photos[i]));
+  }
   for (size_t i = 0; i < scientists.size(); ++i) {
     Scientist* s = scientists[i];
     if (!s) continue;
-    if (i >= saved || lvlScient[i] == -1) {
+    if (i >= saved || lvlScient[i] == -1 || photos[i] < 0) {
       s->AppointData_Start();
       continue;
     }
-    s->AppointData_Start(photoScient[i], lvlScient[i], knowScient[i], timerRewScient[i]);
+    s->AppointData_Start(photos[i], lvlScient[i], knowScient[i], timerRewScient[i]);
     if (hub && hub->allScienist) ++hub->allScienist->allOpenScientist;
   }
 }
@@ -731,6 +759,16 @@ void SaveMain::GetStudyScientist(std::span<Scientist* const> scientists) {
       if (t > 0) s->Study(true, t);
       break;
     }
+  }
+}
+
+void SaveMain::GetUniverSlots(std::span<Scientist* const> scientists) {
+  if (!HasSave()) return;
+  const size_t n = std::min(scientists.size(), univerSlotBought.size());
+  for (size_t i = 0; i < n; ++i) {
+    Scientist* s = scientists[i];
+    // A purchase is never taken back by a record that lacks it.
+    if (s && s->univerSlot && univerSlotBought[i]) s->univerSlot->SetBought(true);
   }
 }
 

@@ -22,7 +22,7 @@ struct SaveMain {
   template <class T>
   using Shared = std::shared_ptr<std::vector<T>>;
 
-  static constexpr int fieldCount = 169;
+  static constexpr int fieldCount = 170;
   static constexpr int lineCount = 9;
 
   int quant = 0;
@@ -197,6 +197,9 @@ struct SaveMain {
   int mainOnlineScore = 0;
   int eventNumber = 0;
   int curentTimeToEnd = 0;
+  // The seats' university slots bought, in seat order; added last, so older records read as
+  // none bought.
+  std::vector<bool> univerSlotBought;
 
   // A copied record shares its shared arrays with the original, as their owners do.
 
@@ -250,6 +253,7 @@ struct SaveMain {
   void SetOpenSlotRod(std::span<SlotForMerge* const> slots);
   void SetHireScientist(std::span<Scientist* const> scientists);
   void SetStudyScientist(std::span<Scientist* const> scientists);
+  void SetUniverSlots(std::span<Scientist* const> scientists);
   void SetLegendaryScientist(std::span<LegendaryScientist* const> legends);
   void SetTrapsData(std::span<Trap* const> traps);
   // Timers and uses of the first `received` medals; the other entries stay 0.
@@ -264,6 +268,8 @@ struct SaveMain {
   void GetOpenSlot_Reactor(std::span<SlotForMerge* const> slots);
   void GetHireSeintists(std::span<Scientist* const> scientists);
   void GetStudyScientist(std::span<Scientist* const> scientists);
+  // The bought marks onto the seats' slots; seats beyond the saved ones keep theirs.
+  void GetUniverSlots(std::span<Scientist* const> scientists);
   void GetLegendScientist(std::span<LegendaryScientist* const> legends);
   void GetTrapsCollider(std::span<Trap* const> traps);
   void GetMedals(std::span<MedalsIcon* const> medals, int received);
@@ -442,4 +448,5 @@ void SaveMain::JsonFields(V& v) {
   v("mainOnlineScore", mainOnlineScore);
   v("eventNumber", eventNumber);
   v("curentTimeToEnd", curentTimeToEnd);
+  v("univerSlotBought", univerSlotBought);
 }

@@ -11,6 +11,7 @@
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
+#include "Scenes/BuildScienceSeats.h"
 #include "Scenes/SceneKit.h"
 #include "Sciens/Collider/ColliderInfoBlock.h"
 #include "Sciens/LearningScients.h"
@@ -198,5 +199,6 @@ ScienceLabPanels BuildScienceLabPanels(Engine::Scene& scene, LnObj& hub, GameObj
   BuildScientistsArea(ui, labRoot, panels, out);
   BuildLearning(ui, panels, ocp, out);
   BuildLocationPanel(ui, panels, ocp, out);
+  out.seats = BuildScienceSeats(scene, hub, out.grid, panels);
   return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "Scenes/BuildScienceSeats.h"
+
 namespace Engine {
 class Button;
 class GameObject;
@@ -42,6 +44,9 @@ struct ScienceLabPanels {
   PositionSciens* position = nullptr;
   Engine::GameObject* scientistsArea = nullptr;
   Engine::GridLayoutGroup* grid = nullptr;
+
+  // The seats in the grid and the scientists' panels.
+  ScienceSeats seats;
 };
 
 // Builds on the lab's screen root and its panel layer (under which the switchboard's backdrop

@@ -77,6 +77,9 @@
 #include "Sciens/AI/NeironPrinter.h"
 #include "Sciens/DataBaseSciens.h"
 #include "Sciens/LegendaryScientist.h"
+#include "Sciens/Litlle/UniversSlots.h"
+#include "Sciens/Scientist.h"
+#include "Sciens/ShopSciens.h"
 #include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Collider/ColliderInfoBlock.h"
 #include "Sciens/Researh/MedalOffOPen.h"
@@ -145,6 +148,9 @@ void ResetGameStatics() {
   DataBaseSciens::ResetStatics();
   OpenCloseSciensPanels::ResetStatics();
   LegendaryScientist::ResetStatics();
+  Scientist::ResetStatics();
+  UniversSlots::ResetStatics();
+  ShopSciens::ResetStatics();
   DataBaseResearh::ResetStatics();
   SlotReserch::ResetStatics();
   ColliderInfoBlock::ResetStatics();

@@ -6,16 +6,17 @@
 class LegendaryScientist;
 class Scientist;
 
-// The lab's seats of ordinary and legendary scientists and their counters.
+// The lab's seats of ordinary and legendary scientists, their counters and the rescales of every
+// stored profit when a knowledge multiplier changes.
 class AllScienist : public Engine::Component {
  public:
   std::vector<Scientist*> scientists;
   std::vector<LegendaryScientist*> legendaryScientists;
-  // Hired ordinary scientists; 0 triggers the science reminder at atom level 7.
+  // Hired ordinary scientists; indexes the hire prices, 0 triggers the science reminder.
   int allOpenScientist = 0;
   int allOpenLegendaryScientist = 0;
 
-  // Every scientist unhired, every legendary seat set up, both counters 0.
+  // Every seat emptied and on the one-second tick, every legendary seat set up, counters 0.
   void StartBlock();
   // New game: running studies end with their bonus, every seat emptied, counters 0.
   void ResetGame();
@@ -23,7 +24,18 @@ class AllScienist : public Engine::Component {
   void Reset_AfterLoadGame();
   // Every study with time left ends now with its bonus.
   void StopStudy_All();
-  // The reactor's knowledge bonus: every seated scientist's profit doubles and, unless it
-  // studies, counts again in the knowledge speed.
+
+  // The rescales: each caller has put its new multiplier in place; every stored profit follows
+  // and the knowledge speed is summed again over the seats not studying.
   void KnowSpeedReactor();
+  void KnowSpeedLegendScient(int level);
+  void KnowSpeedTechnoUPScient(int level);
+  void KnowSpeedEnergoCard(float oldValue, float valueNow);
+  void KnowSpeedOnlineBonus();
+  // Running studies show their gain under the new multipliers.
+  void LegendarySceintist();
+
+ private:
+  // Clears the knowledge speed before the seats add their new profits.
+  void ClearSpeed();
 };

@@ -2,27 +2,55 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Card_Generator/TotalCardBonus.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/Calc.h"
+#include "Sciens/AllScienist.h"
+#include "Sciens/Litlle/UniversSlots.h"
 #include "Sciens/Researh/DataBaseResearh.h"
+#include "Sciens/Scientist.h"
 
 namespace {
 
-constexpr int kStudySeconds[25] = {5,   10,  20,  30,  40,  60,  80,  100, 120, 140, 160, 180, 220,
-                                   260, 300, 340, 380, 420, 460, 500, 550, 600, 650, 700, 750};
+constexpr int kHireCost[12] = {100, 150, 450, 1250, 8500, 24000, 45000, 95000, 135000, 200000, 350000, 500000};
+constexpr int kStudyCost[DataBaseSciens::levels] = {75,   125,  250,  375,  500,  750,  1000, 1250, 1500,
+                                                    1750, 2000, 2250, 2500, 2750, 3000, 3250, 3500, 4000,
+                                                    4500, 5000, 6000, 7000, 8000, 9000, 10000};
+constexpr int kStudySeconds[DataBaseSciens::levels] = {5,   10,  20,  30,  40,  60,  80,  100, 120,
+                                                       140, 160, 180, 220, 260, 300, 340, 380, 420,
+                                                       460, 500, 550, 600, 650, 700, 750};
 
 }  // namespace
 
 void DataBaseSciens::StartBlock() {
-  if (!instanse) instanse = this;
+  timerRwwBonus = 2700;
+  lvlSciensNow = 0;
+  knowStartValue = 1;
   know_Univer_Bonus = 0;
+  if (!instanse) instanse = this;
+  if (photoSciensSprt.size() != static_cast<size_t>(portraits)) {
+    photoSciensSprt.clear();
+    for (int k = 0; k < portraits; ++k) {
+      char name[32];
+      std::snprintf(name, sizeof name, "scientist_%02d", k);
+      photoSciensSprt.emplace_back(name);
+    }
+  }
+  costScientist.assign(std::begin(kHireCost), std::end(kHireCost));
+  upScientist.assign(std::begin(kStudyCost), std::end(kStudyCost));
+  // Level index l teaches l + 1.
+  knowForUp.resize(levels);
+  for (int l = 0; l < levels; ++l) knowForUp[static_cast<size_t>(l)] = static_cast<float>(l + 1);
   timeForUp_Base.assign(std::begin(kStudySeconds), std::end(kStudySeconds));
   timeForUp = timeForUp_Base;
+  costOpenUniversitiSlot = 2000;
+  legendaryBust_Sceint.assign(legendaryLevels, 0);
   legendaryBust_Reactor.assign(legendaryLevels, 0);
   legendaryBust_Collider.assign(legendaryLevels, 0);
+  Calc::ArrayCalculate(std::span<int>(legendaryBust_Sceint), 105, 1.05f);
   Calc::ArrayCalculate(std::span<int>(legendaryBust_Reactor), 115, 1.15f);
   Calc::ArrayCalculate(std::span<int>(legendaryBust_Collider), 132, 1.32f);
 }
@@ -47,4 +75,8 @@ void DataBaseSciens::KnowUniverBonus() {
                : 0;
   const float card = hub && hub->cardBonus ? hub->cardBonus->scient_moreUNiverKnow_14 : 0.0f;
   know_Univer_Bonus = fromResearch + static_cast<int>(std::trunc(card));
+  // Only the previews change: stored profits keep the bonus of the studies that ended.
+  if (!hub || !hub->allScienist) return;
+  for (Scientist* s : hub->allScienist->scientists)
+    if (s && s->univerSlot && s->univerSlot->filling) s->univerSlot->AppointText();
 }

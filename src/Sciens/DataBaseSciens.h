@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -9,28 +11,55 @@ class DataBaseSciens : public Engine::Component {
   static inline DataBaseSciens* instanse = nullptr;
   // The science lab is the location on screen.
   static inline bool sciensOpen = false;
+  // Seconds of doubled profit one x2 purchase grants.
+  static inline int timerRwwBonus = 2700;
 
+  static constexpr int portraits = 18;
+  static constexpr int levels = 25;
   static constexpr int legendaryLevels = 50;
-  // Bonus percents of the reactor's and the collider's legendary scientists, by level.
-  std::vector<int> legendaryBust_Reactor;
-  std::vector<int> legendaryBust_Collider;
 
-  // Study seconds of each level index before the study-speed research, and those in force.
+  // Level index and knowledge base of a newly hired scientist.
+  int lvlSciensNow = 0;
+  int knowStartValue = 1;
+  // The portraits' sprite names, by portrait number.
+  std::vector<std::string> photoSciensSprt;
+  // Neutrinos for a hire, by the number hired now; its length is the most that can be hired.
+  std::vector<int> costScientist;
+  // Antimatter for, knowledge gained by, and seconds of the study of each level index.
+  std::vector<int> upScientist;
+  std::vector<float> knowForUp;
   std::vector<int> timeForUp_Base;
   std::vector<int> timeForUp;
   // Knowledge added to the gain of every study (research and modules).
   int know_Univer_Bonus = 0;
+  // Neutrinos for a university slot.
+  int costOpenUniversitiSlot = 2000;
 
-  // Registers the instance and builds the study-time and legendary bonus tables.
+  // Bonus percents of the legendary scientists of the lab, the reactor and the collider, by level.
+  std::vector<int> legendaryBust_Sceint;
+  std::vector<int> legendaryBust_Reactor;
+  std::vector<int> legendaryBust_Collider;
+
+  // Registers the instance and builds the scientist, study and legendary bonus tables.
   void StartBlock();
   // Study times shortened by the study-speed research's percent, rounded up to whole seconds.
   void TimeArrayRecalculation();
-  // The university bonus from the more-knowledge research and the modules.
+  // The university bonus from the more-knowledge research and the modules; running studies
+  // rewrite their previews.
   void KnowUniverBonus();
+
+  // The entry at i, or the fallback outside the table.
+  template <class T>
+  static T At(const std::vector<T>& table, int i, T fallback = T{}) {
+    return i >= 0 && static_cast<size_t>(i) < table.size() ? table[static_cast<size_t>(i)] : fallback;
+  }
+  // The portrait's sprite name; empty outside the table.
+  std::string Photo(int variant) const { return At(photoSciensSprt, variant, std::string{}); }
 
   static void ResetStatics() {
     instanse = nullptr;
     sciensOpen = false;
+    timerRwwBonus = 2700;
   }
 
  protected:

@@ -141,7 +141,10 @@ TEST_F(LoaderGame, AFullResetKeepsOnlyWhatNoResetTouchesOfTheRecord) {
   newTraps[8] = true;
   EXPECT_EQ(saved.trapStatus, newTraps);
   // Owners the scene does not hold yet start new as well instead of keeping the old game.
-  EXPECT_TRUE(saved.photoScient.empty());
+  EXPECT_EQ(saved.photoScient, std::vector<int>(12, -1));
+  EXPECT_EQ(saved.lvlScient, std::vector<int>(12, -1));
+  EXPECT_EQ(saved.knowScient, std::vector<float>(12, 0.0f));
+  EXPECT_EQ(saved.timerStudy, std::vector<int>(12, 0));
   EXPECT_EQ(saved.cardLvl, std::vector<int>(3, -1));
   EXPECT_EQ(saved.rodProdLvl, 0);
   // The shop's gift countdown starts over (it was 420 in the old game).

@@ -27,7 +27,8 @@ using SaveTest::LateGameRecord;
 using SaveTest::LogCapture;
 using ::testing::HasSubstr;
 
-// The saved form's member names, in order, as every copy ever written has them.
+// The saved form's member names, in order, as every copy ever written has them; new members
+// only ever come last.
 const std::vector<std::string> kFieldNames = {
     "quant", "quantAchive", "scoreAll", "scoreAll_Pow", "scoreAll_Value", "scoreNow", "scoreNow_Pow",
     "scoreNow_Value", "antimatterScore", "neitrinoScore", "atomLvlNow", "tapsAll", "tapsAll_Achive", "autoMerging",
@@ -62,7 +63,7 @@ const std::vector<std::string> kFieldNames = {
     "already_Purchased", "quaDrawingByNow", "newCardLvl", "newCardBonusQuanity", "newCardBonusValue",
     "saveOnlineFirst", "saveOnlineFirst_BonusForProgress", "historyParticipations_Online", "onlineBonuses",
     "idPlayer", "playerName", "player_ServerId", "getPrizeForEvent", "getParticipationPoints", "mainOnlineScore",
-    "eventNumber", "curentTimeToEnd"};
+    "eventNumber", "curentTimeToEnd", "univerSlotBought"};
 
 std::vector<std::string> Members(const std::string& text) {
   std::vector<std::string> names;

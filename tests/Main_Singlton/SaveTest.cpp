@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,7 +224,8 @@ TEST_F(SaveGame, ALateGameComesBackWhole) {
   // Saved again at once, the record is the one loaded but for what the start recomputes or
   // stamps: the save's time, the neutrino weight (worked out at every start), the online
   // bonus lines (written back in their full form), the module generation, shortened by the
-  // weeks away, and the gift countdowns.
+  // weeks away, the gift countdowns, the scientists' doublings (a restored one counts its first
+  // second at once) and the older study list (one empty entry per seat).
   g.save().SaveMn();
   const auto before = *Engine::Json::Parse(late.ToJson());
   const auto after = *Engine::Json::Parse(PlayerPrefs::GetString("SVM"));
@@ -232,7 +234,12 @@ TEST_F(SaveGame, ALateGameComesBackWhole) {
     if (after.at(it.key()) != it.value()) changed.push_back(it.key());
   EXPECT_THAT(changed,
               ::testing::UnorderedElementsAre("dateSV", "weghtprestigeIncrease", "onlineBonuses", "time_generation",
-                                              "timerGitf_Quants", "timerGitf_Anitmater"));
+                                              "timerGitf_Quants", "timerGitf_Anitmater", "timerRewScient",
+                                              "scinsNum"));
+  for (size_t i = 0; i < late.timerRewScient.size(); ++i)
+    EXPECT_EQ(after.at("timerRewScient").at(i), std::max(0, late.timerRewScient[i] - 1)) << i;
+  EXPECT_EQ(after.at("scinsNum").size(), late.timerStudy.size());
+  for (const auto& v : after.at("scinsNum")) EXPECT_EQ(v, -1);
   // The shop's gift countdowns have gone on by the start's first tick.
   EXPECT_EQ(after.at("timerGitf_Quants"), late.timerGitf_Quants - 1);
   EXPECT_EQ(after.at("timerGitf_Anitmater"), late.timerGitf_Anitmater - 1);

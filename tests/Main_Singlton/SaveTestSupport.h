@@ -139,11 +139,13 @@ inline SaveMain LateGameRecord() {
   for (int i = 0; i < 24; ++i) r.rodsNumber.push_back(i % 5 == 4 ? -1 : 20 + i % 17);
   for (int i = 0; i < 24; ++i) r.openSlotsForRods.push_back(i < 20 ? 1 : 0);
   for (int i = 0; i < 12; ++i) {
-    r.photoScient.push_back(i * 3 % 11);
+    // As the game writes them: an empty seat has no portrait and no doubling.
+    r.photoScient.push_back(i < 10 ? i * 3 % 11 : -1);
     r.lvlScient.push_back(i < 10 ? 14 + i : -1);
     r.knowScient.push_back(i < 10 ? 1.5e4f * static_cast<float>(i + 1) : 0.0f);
-    r.timerRewScient.push_back(i * 60);
+    r.timerRewScient.push_back(i < 10 ? i * 60 : 0);
     r.timerStudy.push_back(i % 3 == 0 ? 3600 + i : 0);
+    r.univerSlotBought.push_back(i % 4 == 1);
   }
   r.legendVariant = {0, 1, 2, 3, 4};
   r.legendLevel = {49, 30, 12, -1, 5};

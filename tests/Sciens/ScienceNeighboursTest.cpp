@@ -59,6 +59,7 @@ TEST(DataBaseSciens, LegendaryBonusTables) {
 TEST(AllScienist, ReactorKnowledgeBonusDoublesTheSeatedScientists) {
   HubScene s;
   s.mn->StartBlock();
+  s.Make<DataBaseSciens>("tables")->StartBlock();
   auto* lab = s.Make<AllScienist>("lab");
   auto seat = [&](int lvl, float know, bool studying) {
     auto* sc = s.Make<Scientist>("scientist");
@@ -80,9 +81,13 @@ TEST(AllScienist, ReactorKnowledgeBonusDoublesTheSeatedScientists) {
   // Only the scientist not studying counts in the knowledge speed.
   EXPECT_EQ(s.mn->knowledgeSpeed, 3.0f);
 
+  // Finished at once, the study still grants its level and its knowledge.
   lab->StopStudy_All();
   EXPECT_EQ(b->univerSlot->timer, 0);
   EXPECT_FALSE(b->Studying());
+  EXPECT_EQ(b->levelNow, 1);
+  EXPECT_EQ(b->knowlgeProfit, 8.0f + 1.0f);
+  EXPECT_EQ(s.mn->knowledgeSpeed, 3.0f + 9.0f);
 }
 
 TEST(ReactorProgress, BonusValuesFromTheCounts) {

@@ -1,0 +1,265 @@
+// The lab's scientists in a real window (under Xvfb when there is no display): a scientist hired
+// with the mouse through the seat, the shop and the hire card, then its knowledge growing on the
+// clock; the seats, the shop, the cards and the slot offer saved for a look under
+// build/frontend-test-output/scientists-*.png.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Settings/PlayerPrefs.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectUtility.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/TransitionToReactor.h"
+#include "Scenes/GameSession.h"
+#include "Sciens/AllScienist.h"
+#include "Sciens/Litlle/InfoScienistCard.h"
+#include "Sciens/Litlle/UniversSlots.h"
+#include "Sciens/OpenCloseSciensPanels.h"
+#include "Sciens/Scientist.h"
+#include "frontend/ScreenMapping.h"
+#include "frontend/Screenshot.h"
+#include "frontend/Window.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+// An X display for the process: DISPLAY when set, else an Xvfb of its own that ends with it.
+class ScientistsDisplay {
+ public:
+  static ScientistsDisplay& Get() {
+    static ScientistsDisplay d;
+    return d;
+  }
+  bool ok() const { return ok_; }
+  ~ScientistsDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+
+ private:
+  ScientistsDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+      ok_ = true;
+      return;
+    }
+    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(0);
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+      }
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
+            "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 20000) > 0) {
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number.push_back(c);
+    }
+    close(fds[0]);
+    if (number.empty()) return;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    ok_ = true;
+  }
+
+  bool ok_ = false;
+  pid_t pid_ = -1;
+};
+
+class ScientistsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ScientistsDisplay::Get().ok()) GTEST_SKIP() << "no X display and no Xvfb";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    Stop();
+    Engine::Screen::SetResolution(1080, 1920);
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  void Start(int w, int h) {
+    Stop();
+    Engine::Application::ResetRunState();
+    SessionOptions o;
+    o.memoryStore = true;
+    o.seconds = 0.0;  // the manual clock, one frame step per frame
+    session = std::make_unique<GameSession>(o);
+    Frontend::WindowOptions opts;
+    opts.width = w;
+    opts.height = h;
+    opts.onFrame = [this] { session->Frame(); };
+    window = std::make_unique<Frontend::Window>(opts);
+    ASSERT_TRUE(window->Open());
+    window->Attach(session->scene());
+    Steps(3);
+  }
+  void Stop() {
+    if (window) window->Close();
+    window.reset();
+    session.reset();
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) window->Step();
+  }
+  Vector2 WindowPointOf(const GameObject& o) const {
+    const Engine::Rect r = Engine::RectUtility::WorldRectInCanvas(o);
+    return window->mapping().ScreenToWindow(Engine::RectUtility::CanvasToScreen(o, r.center()));
+  }
+  void Mouse(Uint32 type, Vector2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = window->windowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  void Click(const GameObject& o) {
+    const Vector2 at = WindowPointOf(o);
+    Mouse(SDL_MOUSEBUTTONDOWN, at);
+    Steps(1);
+    Mouse(SDL_MOUSEBUTTONUP, at);
+    Steps(2);
+  }
+  void Capture(const std::string& name) {
+    Steps(2);
+    window->CaptureNextFrame();
+    Steps(1);
+    const std::string dir = NUCLEON_FRONTEND_TEST_OUTPUT;
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(Frontend::WritePng(dir + "/" + name, window->lastCapture())) << name;
+  }
+
+  std::unique_ptr<GameSession> session;
+  std::unique_ptr<Frontend::Window> window;
+};
+
+TEST_F(ScientistsWindow, AScientistHiredWithTheMouseProducesKnowledge) {
+  Start(540, 960);
+  Engine::PlayerPrefs::SetFlag("SciensFirstOpen");
+  LnObj& hub = *LnObj::sin;
+  OpenCloseSciensPanels& lab = *hub.openCloseSciens;
+  MnPr& mn = *hub.mnPr;
+  hub.transitionTo->OpenScientists();
+  Steps(3);
+  mn.prestigeScore = 1000;
+  Scientist& seat = *hub.allScienist->scientists.at(0);
+  Capture("scientists-seats-empty-540x960.png");
+
+  Click(*seat.gameObject());
+  ASSERT_TRUE(lab.shopSciensPanel->activeInHierarchy());
+  Capture("scientists-shop-540x960.png");
+  Click(*lab.shopSciensPanel->Find("Portraits/Portrait7"));
+  ASSERT_TRUE(lab.shopInfoSciensPanel->activeInHierarchy());
+  Capture("scientists-hire-card-540x960.png");
+  Click(*lab.shopInfoSciensPanel->Find("Window/Hire"));
+  EXPECT_TRUE(seat.Hired());
+  EXPECT_EQ(seat.scienstVariant, 7);
+  EXPECT_FLOAT_EQ(mn.prestigeScore, 900.0f);
+  EXPECT_FALSE(lab.shopInfoSciensPanel->activeInHierarchy());
+  EXPECT_FALSE(lab.shopSciensPanel->Find("Portraits/Portrait7")->activeSelf());
+  Click(*lab.shopSciensPanel->Find("Close"));
+  EXPECT_FALSE(lab.shopSciensPanel->activeInHierarchy());
+
+  // One knowledge a second, on the one-second tick of the game's clock.
+  EXPECT_FLOAT_EQ(mn.knowledgeSpeed, 1.0f);
+  const float before = mn.knowledge;
+  Steps(60 * 5);
+  EXPECT_GE(mn.knowledge, before + 4.0f);
+  EXPECT_LE(mn.knowledge, before + 6.0f);
+  Capture("scientists-seats-hired-540x960.png");
+}
+
+TEST_F(ScientistsWindow, TheCardsTheStudyAndTheSlotOfferAtThreeShapes) {
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{900, 700}}) {
+    const std::string shape = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(shape);
+    Start(w, h);
+    Engine::PlayerPrefs::SetFlag("SciensFirstOpen");
+    LnObj& hub = *LnObj::sin;
+    OpenCloseSciensPanels& lab = *hub.openCloseSciens;
+    MnPr& mn = *hub.mnPr;
+    hub.transitionTo->OpenScientists();
+    Steps(3);
+    AllScienist& all = *hub.allScienist;
+    for (int i = 0; i < 12; ++i) {
+      all.scientists[static_cast<size_t>(i)]->HireScientist(i, i * 2, 1.0f);
+      ++all.allOpenScientist;
+    }
+    all.scientists[11]->levelNow = 24;
+    all.scientists[11]->AppointTexts();
+    mn.antimatterScore = 100;
+    mn.quant = 20;
+    mn.prestigeScore = 5000;
+    // A running doubling, and a study with its slot.
+    all.scientists[1]->timer_RwrBonus = 2700;
+    all.scientists[1]->RewardBonusTimer();
+    all.scientists[2]->Study(true, 300);
+    Capture("scientists-seats-" + shape + ".png");
+
+    Click(*all.scientists[1]->gameObject());
+    ASSERT_TRUE(lab.infoSciensPanel->activeInHierarchy());
+    Capture("scientists-card-" + shape + ".png");
+    Click(*lab.infoSciensPanel->Find("Break"));
+    ASSERT_TRUE(lab.breakScientInfo->activeInHierarchy());
+    Capture("scientists-break-" + shape + ".png");
+    Click(*lab.breakScientInfo->Find("Window/Close"));
+    lab.CloseInfoScienistPanel();
+    Steps(2);
+
+    Click(*all.scientists[11]->gameObject());
+    Capture("scientists-card-max-" + shape + ".png");
+    lab.CloseInfoScienistPanel();
+    Steps(2);
+
+    // Pressing a studying seat does nothing; its slot opens the offer.
+    Click(*all.scientists[2]->gameObject());
+    EXPECT_FALSE(lab.infoSciensPanel->activeInHierarchy());
+    Click(*all.scientists[2]->book->Find("University"));
+    ASSERT_TRUE(lab.byUniverSlotPanel->activeInHierarchy());
+    Capture("scientists-slot-offer-" + shape + ".png");
+    Click(*lab.byUniverSlotPanel->Find("Buy"));
+    EXPECT_TRUE(all.scientists[2]->univerSlot->bought);
+    EXPECT_EQ(all.scientists[2]->univerSlot->timer, 150);
+    Capture("scientists-slot-bought-" + shape + ".png");
+  }
+}
+
+}  // namespace
