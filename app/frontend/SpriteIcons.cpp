@@ -480,6 +480,9 @@ void BurstMark(Painter& p, Color c) {
   }
 }
 
+// The AI lab's injections line: a burst of particles.
+void Injections(Painter& p, const SpriteArgs& a) { BurstMark(p, a.color); }
+
 // The picture of each research branch, by its number.
 void ResearchBranch(Painter& p, const SpriteArgs& a) {
   const Color c = a.color;
@@ -600,6 +603,7 @@ void SpriteLibrary::AddIcons() {
   Add("research_cell_selected", CellFrame);
   Add("research_layer_far", FarLayer);
   Add("research_layer_near", NearLayer);
+  Add("ai_injections", Injections);
 }
 
 }  // namespace Frontend
