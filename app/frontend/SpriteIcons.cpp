@@ -480,6 +480,9 @@ void BurstMark(Painter& p, Color c) {
   }
 }
 
+// The AI lab's injections line: a burst of particles.
+void Injections(Painter& p, const SpriteArgs& a) { BurstMark(p, a.color); }
+
 // The picture of each research branch, by its number.
 void ResearchBranch(Painter& p, const SpriteArgs& a) {
   const Color c = a.color;
@@ -683,6 +686,7 @@ void SpriteLibrary::AddIcons() {
   Add("icon_university", UniversityIcon);
   Add("icon_x2", DoubleIcon);
   Add("icon_half", HalfIcon);
+  Add("ai_injections", Injections);
 }
 
 }  // namespace Frontend

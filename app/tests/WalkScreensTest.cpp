@@ -35,6 +35,11 @@
 #include "Main_Singlton/Little/AntimaterInfoPanel.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Sciens/OpenCloseSciensPanels.h"
+#include "Sciens/AI/AI.h"
+#include "Sciens/AI/AIFrame.h"
+#include "Sciens/AI/AI_BonusLine.h"
+#include "Sciens/AI/AI_MultiBonus.h"
+#include "Sciens/AI/NeironPrinter.h"
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "Sciens/Researh/ResearchPanel.h"
 #include "Sciens/Researh/SlotReserch.h"
@@ -181,6 +186,8 @@ struct StackedPair {
 };
 const StackedPair kStackedOnPurpose[] = {
     {"Field/FakeObj/Symbol", "/Atom/Symbol", "the dragged copy's disc is drawn over the element it is dropped on"},
+    {"Field/FakeObj/Name", "/Atom/ProfitEffect/Profit",
+     "the dragged copy's name passes over the profit figure of a filled neighbour"},
 };
 
 bool EndsWith(const std::string& s, std::string_view tail) {
@@ -518,6 +525,54 @@ Screen LabLocationPanel(const char* name, bool DataBaseResearh::*flag, void (Ope
                 [](OpenClosePanels&) { return Lab().colliderFirstInfo; }};
 }
 
+// The AI lab's panels on the lab's panel layer, by name.
+GameObject* AIPanel(const char* name) {
+  return LnObj::sin->transitionTo->CanvasScientists->gameObject()->Find(std::string("Panels/") + name);
+}
+
+// The knowledge speed before an AI screen set one of its own.
+float savedKnowledgeSpeed = 0.0f;
+
+// The AI lab on the lab's screen, bought or not, with what `then` opens on it.
+Screen AILab(const char* name, bool open, std::function<void()> then, std::function<GameObject*()> shows) {
+  return Screen{name, [](OpenClosePanels&) { return LnObj::sin->ai_frame != nullptr && AIPanel("AIPanel"); },
+                [open, then](OpenClosePanels&) {
+                  savedKnowledgeSpeed = LnObj::sin->mnPr->knowledgeSpeed;
+                  AIFrame::openStatus_AI = open;
+                  LnObj::sin->ai->CheckAll_AI_BonusBtt();
+                  ShowLab();
+                  LnObj::sin->ai_frame->OpenClose();
+                  then();
+                },
+                [](OpenClosePanels& p) {
+                  for (const char* panel : {"AIPanel", "AIBonusPanel", "AIInfoPanel", "NoNeirons"})
+                    AIPanel(panel)->SetActive(false);
+                  if (p.neironCreatePanel && p.neironCreatePanel->activeSelf()) p.CloseNeironPanal();
+                  LnObj::sin->mnPr->knowledge = 0.0f;
+                  LnObj::sin->mnPr->knowledgeSpeed = savedKnowledgeSpeed;
+                  AIFrame::openStatus_AI = false;
+                  // The lines and the printer back to a new game's, so no screen walked later sees them.
+                  LnObj::sin->ai->RestartGame();
+                  LnObj::sin->ai_frame->OpenClose();
+                  Locations().GoToMainScene();
+                },
+                [shows](OpenClosePanels&) { return shows(); }};
+}
+
+// A pair's bonus panel over the lines' panel, the pair's lines at a few levels.
+Screen AIBonus(const char* name, AI_MultiBonus* AI::*pair) {
+  return AILab(name, true,
+               [pair] {
+                 AI_MultiBonus* p = LnObj::sin->ai->*pair;
+                 p->multiplierLine->SetState(37, 0, 0.0);
+                 p->timeLine->SetState(12, 0, 0.0);
+                 LnObj::sin->mnPr->knowledgeSpeed = 123456.0f;
+                 AIPanel("AIPanel")->SetActive(true);
+                 p->PressBttn();
+               },
+               [] { return AIPanel("AIBonusPanel"); });
+}
+
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       Screen{"main field", [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) {}, [](OpenClosePanels&) {}},
@@ -699,6 +754,46 @@ const std::vector<Screen>& Screens() {
       LAB_PANEL("research card of a blocked cell", researchInfoPanel,
                 [] { LnObj::sin->researchPanel->fourthMedal->PressSlot(); }),
       LAB_PANEL("medal slot info", medalInfo, [] { LnObj::sin->researchPanel->fourthMedal->PressMedalSlot(3); }),
+      AILab("AI lab, locked, knowledge reached", false,
+            [] {
+              LnObj::sin->mnPr->knowledge = 1.2e7f;
+              LnObj::sin->Know_Inc(0.0f);
+            },
+            [] { return LnObj::sin->ai_frame->aiClosed.aiCanOpenedAnimation; }),
+      AILab("AI lab, open", true, [] {}, [] { return LnObj::sin->ai_frame->openGO; }),
+      AILab("AI neuron printer, printing", true,
+            [] {
+              AI& ai = *LnObj::sin->ai;
+              NeironPrinter::lvlToUps = 10;
+              ai.neironPrinter.neiron_in_Porduct = 1234;
+              ai.neironPrinter.val_Now_NeironCreated = 6.5f;
+              ai.CalcCostNow();
+              LnObj::sin->openClosePanels->OpenNeironPanel();
+            },
+            [] { return LnObj::sin->openClosePanels->neironCreatePanel; }),
+      AILab("AI lines", true,
+            [] {
+              AI& ai = *LnObj::sin->ai;
+              for (AI_BonusLine* line : ai.all_BonusLines) line->SetState(88, 12345, 17.5);
+              for (AI_BonusLine* line : ai.all_BonusLines) line->lineVisual.StartAppionts(*line);
+              AIPanel("AIPanel")->SetActive(true);
+            },
+            [] { return AIPanel("AIPanel"); }),
+      AIBonus("AI bonus panel, energy", &AI::energy_Bonus),
+      AIBonus("AI bonus panel, knowledge", &AI::know_Bonus),
+      AIBonus("AI bonus panel, data centre", &AI::dataCentr_Bonus),
+      AILab("AI injections info", true,
+            [] {
+              AIPanel("AIPanel")->SetActive(true);
+              LnObj::sin->ai->ingections->PressTOInfoPanel();
+            },
+            [] { return AIPanel("AIInfoPanel"); }),
+      AILab("AI no free neurons", true,
+            [] {
+              AIPanel("AIPanel")->SetActive(true);
+              AIPanel("NoNeirons")->SetActive(true);
+            },
+            [] { return AIPanel("NoNeirons"); }),
       LOCATION("data centre", OpenComputerLockation, CanvasComputer),
       LOCATION("module generator", OpenCardLockation, CanvasCard),
   };

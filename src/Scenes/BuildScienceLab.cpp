@@ -18,6 +18,7 @@
 #include "Language/TranslateData.h"
 #include "Main_Singlton/InfoTexts.h"
 #include "Main_Singlton/LnObj.h"
+#include "Scenes/BuildAILabScreens.h"
 #include "Scenes/SceneKit.h"
 #include "Sciens/Litlle/infoResearchCard.h"
 #include "Sciens/OpenCloseSciensPanels.h"
@@ -486,6 +487,7 @@ ScienceLabWiring BuildScienceLab(Engine::Scene& scene, LnObj& hub) {
   // A locked location's counter offers the location only where the screen has the panel for it.
   for (CounterLockationResearch* c : {tree.panel->dataCentrC, tree.panel->reactorC, tree.panel->colliderC})
     if (auto* b = c ? c->gameObject()->GetComponent<Engine::Button>() : nullptr) b->interactable = ocp->colliderFirstInfo != nullptr;
+  BuildAILabScreens(scene, hub, out.root, out.panels);
   // Whatever the shell adds to the screen stays under the panels.
   out.panels->SetAsLastSibling();
   return out;

@@ -161,12 +161,12 @@ void BuildScientistsArea(SceneKit& ui, GameObject* labRoot, GameObject* panels, 
   // Under the panels.
   if (panels) area->SetSiblingIndex(panels->GetSiblingIndex());
   auto* position = area->AddComponent<PositionSciens>();
-  // Below the lab's neuron tiles.
+  // Below the AI lab's frame.
   GameObject* top = ui.Box(area, "TopAnchor", {0.0f, 180.0f}, {1000.0f, 10.0f});
   // Halved on a 16:9 safe area, lower on a taller one.
   GameObject* bottom = ui.Box(area, "BottomAnchor", {0.0f, -1700.0f}, {1000.0f, 10.0f});
-  GameObject* first = ui.Box(area, "ScientistPos", {0.0f, -640.0f}, {1000.0f, 10.0f});
-  // Three rows of three seats hanging from the top anchor's row.
+  GameObject* first = ui.Box(area, "ScientistPos", {0.0f, -490.0f}, {1000.0f, 10.0f});
+  // Rows of three seats hanging from the top anchor, clear of the research button below.
   GameObject* grid = ui.Box(top, "Grid", {0.0f, 130.0f}, {980.0f, 940.0f});
   grid->rect.pivot = {0.5f, 1.0f};
   auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();

@@ -73,6 +73,7 @@
 #include "Sciens/AI/AI.h"
 #include "Sciens/AI/AIFrame.h"
 #include "Sciens/AI/AIPAnel.h"
+#include "Sciens/AI/NeironOrderPanel.h"
 #include "Sciens/AI/AI_MultiBonus.h"
 #include "Sciens/AI/NeironPrinter.h"
 #include "Sciens/DataBaseSciens.h"
@@ -160,6 +161,7 @@ void ResetGameStatics() {
   AIPAnel::ResetStatics();
   NeironPrinter::ResetStatics();
   AI_MultiBonus::ResetStatics();
+  NeironOrderPanel::ResetStatics();
   // Data centre and module generator.
   DataBaseComputer::ResetStatics();
   AllLines::ResetStatics();

@@ -160,21 +160,22 @@ void FieldSignal(Engine::Scene& scene, MainScene& main) {
   greeting->gameObject()->AddComponent<ShowTogether>()->targets.push_back(o);
 }
 
-// The neuron tiles of the science lab, revealed one by one when the lab is first shown.
+// The neuron tiles of the science lab, revealed one by one when the lab is first shown: the AI
+// lab's picture in the left part of its frame, drawn over the frame.
 void LabNeuronTiles(SceneKit& ui, Engine::Scene& scene) {
   GameObject* lab = scene.Find("ScienceLab");
   if (lab == nullptr) return;
   constexpr int kColumns = 6;
   constexpr int kRows = 3;
-  constexpr float kStep = 140.0f;
-  GameObject* grid = ui.Box(lab, "NeuronTiles", {0.0f, 420.0f}, {kColumns * kStep, kRows * kStep});
+  constexpr float kStep = 56.0f;
+  GameObject* grid = ui.Box(lab, "NeuronTiles", {-320.0f, 550.0f}, {kColumns * kStep, kRows * kStep});
   // Under the lab's panels, which nothing of the screen may cover.
   if (GameObject* panels = lab->Find("Panels")) grid->SetSiblingIndex(panels->GetSiblingIndex());
   auto* tiles = grid->AddComponent<NeuronTiles>();
   for (int i = 0; i < kColumns * kRows; ++i) {
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kStep;
     const float y = ((kRows - 1) / 2.0f - static_cast<float>(i / kColumns)) * kStep;
-    GameObject* cell = ui.Box(grid, "Tile" + std::to_string(i), {x, y}, {kStep - 20.0f, kStep - 20.0f});
+    GameObject* cell = ui.Box(grid, "Tile" + std::to_string(i), {x, y}, {kStep - 8.0f, kStep - 8.0f});
     Engine::Image* tile = ui.Img(cell, "neuron_tile", Color{0.55f, 0.85f, 1.0f, 0.55f});
     tile->SetEnabled(false);
     tiles->falseTiles.push_back(tile);

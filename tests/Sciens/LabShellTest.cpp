@@ -335,7 +335,7 @@ TEST(LabGrid, TheBottomAnchorFollowsTheSafeAreaAndTheRowGapNeverPassesEighty) {
     float bottom;
     float gap;
   };
-  // Built: top 180, bottom -1700, first row -640, cells 260 high.
+  // Built: top 180, bottom -1700, first row -490, cells 260 high.
   const Case cases[] = {
       {"16:9", 1.0f, -850.0f, (950.0f - 860.0f) / 3.0f},
       {"9:21", 1.3125f, -1115.625f, 80.0f},
@@ -350,7 +350,7 @@ TEST(LabGrid, TheBottomAnchorFollowsTheSafeAreaAndTheRowGapNeverPassesEighty) {
     EXPECT_FLOAT_EQ(p.botPosit_RcTr->rect.anchoredPosition.y, c.bottom);
     EXPECT_FLOAT_EQ(p.gridGroup->spacing.y, c.gap);
     EXPECT_FLOAT_EQ(p.gridGroup->spacing.x, 40.0f);
-    EXPECT_FLOAT_EQ(p.topPosit_RcTr->rect.anchoredPosition.y, -640.0f + 2.0f * (260.0f + c.gap));
+    EXPECT_FLOAT_EQ(p.topPosit_RcTr->rect.anchoredPosition.y, -490.0f + 2.0f * (260.0f + c.gap));
     // Once: showing the lab again moves nothing.
     s.tr->GoToMainScene();
     s.tr->OpenScientists();

@@ -15,6 +15,8 @@
 #include "Math-Text-UI/TXTForm.h"
 #include "Reactor/ReactorProgress.h"
 #include "Sciens/AI/AIPAnel.h"
+#include "Sciens/AI/AI_Bonus_BBtn.h"
+#include "Sciens/AI/NeironOrderPanel.h"
 #include "Sciens/AI/AI_BonusLine.h"
 #include "Sciens/AI/AI_MultiBonus.h"
 
@@ -123,6 +125,8 @@ void AI::StartBlock() {
   }
   LoadData();
   CalcCostNow();
+  CheckAll_AI_BonusBtt();
+  Appoint_Bonus_Valie();
   FreeNeironsText(aiPanel);
 }
 
@@ -172,6 +176,8 @@ void AI::RestartGame() {
     LoadLines(fresh);
   }
   CalcCostNow();
+  CheckAll_AI_BonusBtt();
+  Appoint_Bonus_Valie();
 }
 
 void AI::ReactorBonus() { ReactorBonus(ReactorProgress::bonusToUps[4]); }
@@ -192,12 +198,40 @@ int AI::TotalNeironsInGame() const {
   return total > INT_MAX ? INT_MAX : static_cast<int>(total);
 }
 
-void AI::CalcCostNow() { neironPrinter.CalcCostNow(); }
+void AI::CalcCostNow() {
+  neironPrinter.CalcCostNow();
+  if (!neironPanel) return;
+  neironPanel->CheckBttnStatus();
+  neironPanel->Appoint_CostText(neironPrinter.costAntimater, neironPrinter.costQuantNow);
+}
 
-void AI::OrderedNeirons(bool quantPrice) { neironPrinter.NeironOrder(quantPrice); }
+void AI::OrderedNeirons(bool quantPrice) {
+  neironPrinter.NeironOrder(quantPrice);
+  if (neironPanel && neironPanel->orderedNeironsTXT)
+    TXTForm::FormStr(neironPanel->orderedNeironsTXT, static_cast<double>(neironPrinter.neiron_in_Porduct));
+}
+
+void AI::CheckAll_AI_BonusBtt() {
+  for (AI_Bonus_BBtn* b : ai_bonus_Bttn)
+    if (b) b->CheckOpenStatus();
+}
+
+void AI::Appoint_Bonus_Valie() {
+  for (AI_Bonus_BBtn* b : ai_bonus_Bttn)
+    if (b) b->Appoint_Data_Text();
+}
 
 void AI::WorkStep(float dt) {
-  if (neironPrinter.CreateNeron(dt)) ReactorBonus(1);
+  const bool printing = neironPrinter.neiron_in_Porduct > 0;
+  if (neironPrinter.CreateNeron(dt)) {
+    ReactorBonus(1);
+    if (neironPanel) {
+      neironPanel->NeironReady();
+      neironPanel->NeironText();
+    }
+  }
+  if (printing && neironPanel)
+    neironPanel->Filling_Neiron_Craeted(neironPrinter.val_Now_NeironCreated, neironPrinter.val_NeironCreated);
   for (AI_BonusLine* line : all_BonusLines)
     if (line) line->NeironWork(dt);
 }

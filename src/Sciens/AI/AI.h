@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Sciens/AI/DataBaseAI.h"
@@ -8,6 +9,8 @@
 
 class AIPAnel;
 class AI_BonusLine;
+class AI_Bonus_BBtn;
+class NeironOrderPanel;
 class AI_MultiBonus;
 struct SaveMain;
 
@@ -22,7 +25,11 @@ class AI : public Engine::Component {
 
   // The current printer; replaced whole at start-up, after a cloud load and at a new game.
   NeironPrinter neironPrinter;
+  // The screens this lab refreshes; either may be missing.
+  NeironOrderPanel* neironPanel = nullptr;
   AIPAnel* aiPanel = nullptr;
+  // The shortcut buttons that open a pair's bonus panel.
+  std::vector<AI_Bonus_BBtn*> ai_bonus_Bttn;
 
   AI_MultiBonus* energy_Bonus = nullptr;
   AI_MultiBonus* know_Bonus = nullptr;
@@ -103,6 +110,10 @@ class AI : public Engine::Component {
   void CalcCostNow();
   // A paid order of NeironPrinter::lvlToUps neurons, for quants or for antimatter.
   void OrderedNeirons(bool quantPrice);
+  // Every shortcut button shown exactly while the lab is open.
+  void CheckAll_AI_BonusBtt();
+  // Every shortcut button's pair values.
+  void Appoint_Bonus_Valie();
   // The record's line arrays made 7 long, then the seven lines initialised from them.
   void LoadData();
   // One step of dt seconds of game time: the printer, then every line in order.

@@ -8,10 +8,12 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Debug.h"
 #include "Engine/Media/ParticleSystem.h"
+#include "Engine/UI/Image.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/SaveMain.h"
 #include "Sciens/AI/AI.h"
+#include "Sciens/AI/AI_MultiBonus.h"
 #include "Sciens/AI/DataBaseAI.h"
 
 namespace {
@@ -87,6 +89,14 @@ void AI_BonusLine::HireNeiron() {
   FieldSound::Play("NeironReady");
 }
 
+void AI_BonusLine::PressTOInfoPanel() {
+  if (AI* ai = LnObj::sin ? LnObj::sin->ai : nullptr) {
+    for (AI_MultiBonus* pair : {ai->energy_Bonus, ai->know_Bonus, ai->dataCentr_Bonus})
+      if (pair && pair->bonusInfoPanel && pair->bonusInfoPanel->activeSelf()) pair->bonusInfoPanel->SetActive(false);
+  }
+  if (infoPanel) infoPanel->SetActive(true);
+}
+
 void AI_BonusLine::GetBonus() {
   all_filling = 0;
   coef = coefBase;
@@ -110,6 +120,13 @@ void AI_BonusLine::ShowAssignEffect() {
   Engine::GameObject* copy = sc.CreateObject(reserchEffect->name, parent);
   copy->transform = reserchEffect->transform;
   copy->rect = reserchEffect->rect;
+  if (const auto* source = reserchEffect->GetComponent<Engine::Image>()) {
+    auto* img = copy->AddComponent<Engine::Image>();
+    img->sprite = source->sprite;
+    img->color = source->color;
+    // A glow over the row must not take its taps.
+    img->raycastTarget = false;
+  }
   if (const auto* source = reserchEffect->GetComponent<Engine::ParticleSystem>()) {
     auto* ps = copy->AddComponent<Engine::ParticleSystem>();
     ps->emission = source->emission;

@@ -45,6 +45,8 @@ class AI_BonusLine : public Engine::Component {
   void NeironWork(float dt);
   // The assign button: one free neuron goes to work on this line.
   void HireNeiron();
+  // The line's info button: the pairs' bonus panels go, the line's information panel comes.
+  void PressTOInfoPanel();
   // The pair was paid out: back to level 0; the neurons stay.
   void GetBonus();
   // Level, neurons and filling into the record at this line's number.

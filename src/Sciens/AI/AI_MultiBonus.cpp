@@ -5,7 +5,29 @@
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
+#include "Engine/Core/GameObject.h"
+#include "Sciens/AI/AI.h"
 #include "Sciens/AI/AI_BonusLine.h"
+
+namespace {
+
+void HideShown(Engine::GameObject* panel) {
+  if (panel && panel->activeSelf()) panel->SetActive(false);
+}
+
+}  // namespace
+
+void AI_MultiBonus::OnEnable() { HideShown(bonusInfoPanel); }
+
+void AI_MultiBonus::PressBttn() {
+  if (AI* ai = LnObj::sin ? LnObj::sin->ai : nullptr) {
+    for (AI_MultiBonus* pair : {ai->energy_Bonus, ai->know_Bonus, ai->dataCentr_Bonus})
+      if (pair) HideShown(pair->bonusInfoPanel);
+    if (ai->ingections) HideShown(ai->ingections->infoPanel);
+  }
+  ai_MultiBonus = this;
+  if (bonusInfoPanel) bonusInfoPanel->SetActive(true);
+}
 
 void AI_MultiBonus::StartAppoints(int num1, int num2, const SaveMain& svm) {
   if (multiplierLine) multiplierLine->AppointStartValue(num1, svm);

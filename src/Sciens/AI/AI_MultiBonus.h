@@ -27,6 +27,9 @@ class AI_MultiBonus : public Engine::Component {
     double bonus_Know_Data = 0;
   };
 
+  // The pair's bonus button: every other bonus or information panel goes, this pair becomes the
+  // chosen one and its bonus panel comes.
+  void PressBttn();
   // Initialises the multiplier line as line num1 and the time line as line num2.
   void StartAppoints(int num1, int num2, const SaveMain& svm);
   void SaveDatas(SaveMain& svm) const;
@@ -48,6 +51,7 @@ class AI_MultiBonus : public Engine::Component {
   static void ResetStatics() { ai_MultiBonus = nullptr; }
 
  protected:
+  void OnEnable() override;
   void OnDestroy() override {
     if (ai_MultiBonus == this) ai_MultiBonus = nullptr;
   }

@@ -1,0 +1,262 @@
+// The AI lab in a real window (under Xvfb when there is no display), driven with the mouse: the
+// lab bought for quants, one neuron ordered and printed, assigned to a line, and its panels saved
+// for a look as build/frontend-test-output/ai-lab-*.png.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Settings/PlayerPrefs.h"
+#include "Engine/UI/RectUtility.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/OpenClosePanels.h"
+#include "Main_Singlton/TransitionToReactor.h"
+#include "Scenes/GameSession.h"
+#include "Sciens/AI/AI.h"
+#include "Sciens/AI/AIFrame.h"
+#include "Sciens/AI/AI_BonusLine.h"
+#include "Sciens/AI/AI_MultiBonus.h"
+#include "Sciens/AI/NeironOrderPanel.h"
+#include "frontend/Screenshot.h"
+#include "frontend/Window.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+// An X display for the process: DISPLAY when set, else an Xvfb of its own that ends with it.
+class AIDisplay {
+ public:
+  static AIDisplay& Get() {
+    static AIDisplay d;
+    return d;
+  }
+  bool ok() const { return ok_; }
+  ~AIDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+
+ private:
+  AIDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+      ok_ = true;
+      return;
+    }
+    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(0);
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+      }
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
+            "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 20000) > 0) {
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number.push_back(c);
+    }
+    close(fds[0]);
+    if (number.empty()) return;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    ok_ = true;
+  }
+
+  bool ok_ = false;
+  pid_t pid_ = -1;
+};
+
+class AILabWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!AIDisplay::Get().ok()) GTEST_SKIP() << "no X display and no Xvfb";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    Stop();
+    Engine::Screen::SetResolution(1080, 1920);
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  void Start(int w, int h) {
+    Stop();
+    Engine::Application::ResetRunState();
+    SessionOptions o;
+    o.memoryStore = true;
+    o.seconds = 0.0;
+    // Long frames, so a neuron (40 s of game time) prints in a few hundred of them.
+    o.frameStep = 0.2;
+    session = std::make_unique<GameSession>(o);
+    Frontend::WindowOptions opts;
+    opts.width = w;
+    opts.height = h;
+    opts.onFrame = [this] { session->Frame(); };
+    window = std::make_unique<Frontend::Window>(opts);
+    ASSERT_TRUE(window->Open());
+    window->Attach(session->scene());
+    Steps(3);
+    hub = LnObj::sin;
+    ASSERT_NE(hub, nullptr);
+    shape = std::to_string(w) + "x" + std::to_string(h);
+    Engine::PlayerPrefs::SetFlag("SciensFirstOpen");
+    hub->transitionTo->OpenScientists();
+    Steps(20);  // the neuron tiles come one by one
+  }
+  void Stop() {
+    if (window) window->Close();
+    window.reset();
+    session.reset();
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) window->Step();
+  }
+  void Mouse(Uint32 type, Vector2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = window->windowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  void Click(const GameObject* o) {
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->activeInHierarchy()) << o->name;
+    const Engine::Rect r = Engine::RectUtility::WorldRectInCanvas(*o);
+    const Vector2 at = window->mapping().ScreenToWindow(Engine::RectUtility::CanvasToScreen(*o, r.center()));
+    Mouse(SDL_MOUSEBUTTONDOWN, at);
+    Steps(1);
+    Mouse(SDL_MOUSEBUTTONUP, at);
+    Steps(2);
+  }
+  void Capture(const std::string& name) {
+    Steps(1);
+    window->CaptureNextFrame();
+    Steps(1);
+    const std::string dir = NUCLEON_FRONTEND_TEST_OUTPUT;
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(Frontend::WritePng(dir + "/ai-lab-" + name + "-" + shape + ".png", window->lastCapture())) << name;
+  }
+  GameObject* Frame() const { return hub->ai_frame->gameObject(); }
+  GameObject* Lab(const std::string& path) const { return session->scene().Find("ScienceLab/" + path); }
+
+  std::unique_ptr<GameSession> session;
+  std::unique_ptr<Frontend::Window> window;
+  LnObj* hub = nullptr;
+  std::string shape;
+};
+
+// Bought for quants with the mouse, one neuron ordered and watched being printed, then assigned
+// to the energy pair's multiplier line.
+TEST_F(AILabWindow, BuyTheLabOrderANeuronAndSeeItPrinted) {
+  Start(540, 960);
+  hub->mnPr->knowledge = 4e6f;
+  hub->Know_Inc(0.0f);
+  Capture("locked");
+  hub->mnPr->quant = 600;
+  Click(Frame()->Find("Locked/BuyQuants/Button"));
+  ASSERT_TRUE(AIFrame::openStatus_AI);
+  EXPECT_EQ(hub->mnPr->quant, 100);
+  Capture("open");
+
+  Click(Frame()->Find("Open/CreateNeuron"));
+  GameObject* printer = hub->openClosePanels->neironCreatePanel;
+  ASSERT_TRUE(printer->activeInHierarchy());
+  Click(printer->Find("BuyQuants"));
+  AI& ai = *hub->ai;
+  ASSERT_EQ(ai.neironPrinter.neiron_in_Porduct, 1);
+  EXPECT_EQ(hub->mnPr->quant, 90);
+  Steps(100);  // 20 s: half a neuron
+  EXPECT_EQ(AI::neironReady, 0);
+  EXPECT_GT(ai.neironPrinter.val_Now_NeironCreated, 4.0f);
+  Capture("printer-printing");
+  for (int i = 0; i < 200 && AI::neironReady == 0; ++i) Steps(1);
+  ASSERT_EQ(AI::neironReady, 1);
+  EXPECT_EQ(ai.neironPrinter.neiron_in_Porduct, 0);
+  EXPECT_EQ(ai.neironPanel->readyNeironsTXT->text, "1");
+  Capture("printer-ready");
+  Click(printer->Find("Close"));
+  EXPECT_FALSE(printer->activeInHierarchy());
+
+  Click(Frame()->Find("Open/Lines"));
+  GameObject* lines = Lab("Panels/AIPanel");
+  ASSERT_TRUE(lines->activeInHierarchy());
+  Click(lines->Find("Window/Pair0Multiplier/Assign"));
+  EXPECT_EQ(ai.energy_Bonus->multiplierLine->neiron_Work, 1);
+  EXPECT_EQ(AI::neironReady, 0);
+  // 50 s of game time for the line's first level.
+  for (int i = 0; i < 400 && ai.energy_Bonus->multiplierLine->all_filling == 0; ++i) Steps(1);
+  EXPECT_EQ(ai.energy_Bonus->multiplierLine->all_filling, 1);
+  Capture("lines");
+
+  Click(lines->Find("Window/Pair0/Bonus"));
+  GameObject* bonus = Lab("Panels/AIBonusPanel");
+  ASSERT_TRUE(bonus->activeInHierarchy());
+  Capture("bonus");
+  Click(bonus->Find("Window/Get"));
+  EXPECT_FALSE(bonus->activeSelf());
+  EXPECT_EQ(ai.energy_Bonus->multiplierLine->all_filling, 0);
+
+  Click(lines->Find("Window/Injections/Info"));
+  Capture("injections");
+  Click(Lab("Panels/AIInfoPanel/Window/Close"));
+  Click(lines->Find("Window/Pair1Time/Assign"));
+  ASSERT_TRUE(Lab("Panels/NoNeirons")->activeInHierarchy());
+  Capture("no-neurons");
+  Click(Lab("Panels/NoNeirons/Window/Close"));
+  Click(lines->Find("Window/Close"));
+  EXPECT_FALSE(lines->activeSelf());
+}
+
+// The frame and the panels at a tall phone's shape.
+TEST_F(AILabWindow, TheLabsScreensAtATallShape) {
+  Start(540, 1170);
+  hub->mnPr->knowledge = 1.2e7f;
+  hub->Know_Inc(0.0f);
+  Capture("locked-ready");
+  ASSERT_FALSE(Frame()->Find("Locked/BuyQuants")->activeInHierarchy());
+  Click(Frame()->Find("Locked/BuyKnowledge"));
+  ASSERT_TRUE(AIFrame::openStatus_AI);
+  Capture("open");
+  hub->openClosePanels->OpenNeironPanel();
+  Steps(3);
+  Capture("printer");
+  hub->openClosePanels->CloseNeironPanal();
+  Click(Frame()->Find("Open/Lines"));
+  Capture("lines");
+}
+
+}  // namespace
