@@ -1,11 +1,5 @@
 // The science lab's shell panels drawn in a real window (under Xvfb when there is no display),
 // saved for a look: build/frontend-test-output/lab-*-540x960.png and the tall phone's.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -29,73 +23,15 @@
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
+#include "TestDisplay.h"
 
 namespace {
 
-// An X display for the process: DISPLAY when set, else an Xvfb of its own that ends with it.
-class LabDisplay {
- public:
-  static LabDisplay& Get() {
-    static LabDisplay d;
-    return d;
-  }
-  bool ok() const { return ok_; }
-  ~LabDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-    }
-  }
-
- private:
-  LabDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    if (display != nullptr && *display != '\0') {
-      ok_ = true;
-      return;
-    }
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const pid_t parent = getpid();
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      if (getppid() != parent) _exit(0);
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      const int devnull = open("/dev/null", O_WRONLY);
-      if (devnull >= 0) {
-        dup2(devnull, 1);
-        dup2(devnull, 2);
-      }
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
-            "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 20000) > 0) {
-      char c = 0;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number.push_back(c);
-    }
-    close(fds[0]);
-    if (number.empty()) return;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    ok_ = true;
-  }
-
-  bool ok_ = false;
-  pid_t pid_ = -1;
-};
 
 class LabShellShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!LabDisplay::Get().ok()) GTEST_SKIP() << "no X display and no Xvfb";
+    if (!FrontendTest::TestDisplay::Get().ok()) GTEST_SKIP() << "no X display and no Xvfb";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   void TearDown() override {
