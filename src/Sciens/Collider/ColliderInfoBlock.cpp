@@ -111,27 +111,18 @@ void ColliderInfoBlock::OnEnable() {
   if (LnObj::sin) td = LnObj::sin->td.get();
   if (!transitionTo) transitionTo = scene().FindObjectOfType<TransitionToReactor>(true);
   if (td) {
-    switch (locationNumber) {
-      case kCompLine:
-        Show(compIMG, true);
-        Show(reactorIMG, false);
-        Show(colliderIMG, false);
-        Write(descriptLocationTxt, td->copmLineResearch_TrTxt);
-        break;
-      case kReactor:
-        Show(reactorIMG, true);
-        Show(colliderIMG, false);
-        Show(compIMG, false);
-        Write(descriptLocationTxt, td->topLearn_Rct);
-        break;
-      case kCollider:
-        Show(colliderIMG, true);
-        Show(reactorIMG, false);
-        Show(compIMG, false);
-        Write(descriptLocationTxt, td->collider);
-        break;
-      default:
-        break;
+    const struct {
+      int number;
+      Engine::GameObject* picture;
+      const TranslateData::Text* name;
+    } places[] = {{kCompLine, compIMG, &td->copmLineResearch_TrTxt},
+                  {kReactor, reactorIMG, &td->topLearn_Rct},
+                  {kCollider, colliderIMG, &td->collider}};
+    // Another number leaves the pictures and the name as they were.
+    for (const auto& place : places) {
+      if (place.number != locationNumber) continue;
+      for (const auto& other : places) Show(other.picture, other.number == locationNumber);
+      Write(descriptLocationTxt, *place.name);
     }
   }
   AppointsTextValue();
