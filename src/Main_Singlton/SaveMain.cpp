@@ -777,12 +777,10 @@ void SaveMain::GetLegendScientist(std::span<LegendaryScientist* const> legends) 
   const size_t n = legends.size();
   if ((legendLevel.size() == 3 || legendLevel.size() == 4) && n > legendLevel.size()) {
     Engine::Debug::Log("Enter to Reset Leg Enegro");
-    legendLevel.resize(n, 0);
-    legendVariant.resize(n, 0);
+    // Seats an older record does not have are empty, not level-0 legends.
+    legendLevel.resize(n, -1);
+    legendVariant.resize(n, -1);
     legendStudyTimer.resize(n, 0);
-    legendLevel.back() = -1;
-    legendVariant.back() = -1;
-    legendStudyTimer.back() = 0;
   }
   LnObj* hub = LnObj::sin;
   if (hub && hub->allScienist) hub->allScienist->allOpenLegendaryScientist = 0;

@@ -78,6 +78,7 @@
 #include "Sciens/AI/NeironPrinter.h"
 #include "Sciens/DataBaseSciens.h"
 #include "Sciens/LegendaryScientist.h"
+#include "Sciens/ShopLegend.h"
 #include "Sciens/Litlle/UniversSlots.h"
 #include "Sciens/Scientist.h"
 #include "Sciens/ShopSciens.h"
@@ -152,6 +153,7 @@ void ResetGameStatics() {
   Scientist::ResetStatics();
   UniversSlots::ResetStatics();
   ShopSciens::ResetStatics();
+  ShopLegend::ResetStatics();
   DataBaseResearh::ResetStatics();
   SlotReserch::ResetStatics();
   ColliderInfoBlock::ResetStatics();

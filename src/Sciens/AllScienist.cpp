@@ -6,6 +6,7 @@
 #include "Sciens/LegendaryScientist.h"
 #include "Sciens/Litlle/UniversSlots.h"
 #include "Sciens/Scientist.h"
+#include "Sciens/ShopLegend.h"
 #include "Sciens/ShopSciens.h"
 
 void AllScienist::StartBlock() {
@@ -18,12 +19,13 @@ void AllScienist::StartBlock() {
     if (s->univerSlot) s->univerSlot->SubscribeEvent();
   }
   for (LegendaryScientist* l : legendaryScientists)
-    if (l) l->ResetGame();
+    if (l) l->AppointData_Start();
 }
 
 void AllScienist::ResetGame() {
   StopStudy_All();
   if (LnObj::sin && LnObj::sin->shopSciens) LnObj::sin->shopSciens->ResetGame();
+  if (LnObj::sin && LnObj::sin->shopLegend) LnObj::sin->shopLegend->ResetGame();
   allOpenScientist = 0;
   allOpenLegendaryScientist = 0;
   for (Scientist* s : scientists)
@@ -34,7 +36,7 @@ void AllScienist::ResetGame() {
 
 void AllScienist::Reset_AfterLoadGame() {
   for (LegendaryScientist* l : legendaryScientists)
-    if (l) l->ResetGame();
+    if (l) l->AppointData_Start();
 }
 
 void AllScienist::StopStudy_All() {
@@ -60,6 +62,12 @@ void AllScienist::KnowSpeedLegendScient(int level) {
   ClearSpeed();
   for (Scientist* s : scientists)
     if (s) s->Bust_From_Legenary(level);
+}
+
+void AllScienist::KnowSpeedLegendScient(int level, int carriedPercent) {
+  ClearSpeed();
+  for (Scientist* s : scientists)
+    if (s) s->Bust_From_Legenary(level, carriedPercent);
 }
 
 void AllScienist::KnowSpeedTechnoUPScient(int level) {

@@ -29,6 +29,9 @@ class AllScienist : public Engine::Component {
   // and the knowledge speed is summed again over the seats not studying.
   void KnowSpeedReactor();
   void KnowSpeedLegendScient(int level);
+  // As above, for profits that carry carriedPercent (the boost before the change) instead of
+  // the previous level's entry.
+  void KnowSpeedLegendScient(int level, int carriedPercent);
   void KnowSpeedTechnoUPScient(int level);
   void KnowSpeedEnergoCard(float oldValue, float valueNow);
   void KnowSpeedOnlineBonus();

@@ -17,6 +17,7 @@ class DataBaseSciens : public Engine::Component {
   static constexpr int portraits = 18;
   static constexpr int levels = 25;
   static constexpr int legendaryLevels = 50;
+  static constexpr int legendaries = 9;
 
   // Level index and knowledge base of a newly hired scientist.
   int lvlSciensNow = 0;
@@ -39,6 +40,22 @@ class DataBaseSciens : public Engine::Component {
   std::vector<int> legendaryBust_Sceint;
   std::vector<int> legendaryBust_Reactor;
   std::vector<int> legendaryBust_Collider;
+  // Percentage points of manual chance of the data centre, drawings per start of the generator.
+  std::vector<float> legendaryBust_DataCentr;
+  std::vector<float> legendaryBust_EnergoCard;
+  // Hire prices by the number of legends hired so far.
+  std::vector<int> costLegendaruScientist;
+  std::vector<int> costLegendaruScientist_Quants;
+  // Prices of the study from level L to L + 1; the Max table sums the quant prices of L to 48.
+  std::vector<float> costUpAntimater_legendary;
+  std::vector<float> costUpKnow_legendary;
+  std::vector<int> costUpQUants_Legendary;
+  std::vector<int> costUpQUants_Legendary_Max;
+  // Seconds of the study from level L; the second table is shortened by the study-speed research.
+  std::vector<int> timeForUp_Legendary_Base;
+  std::vector<int> timeForUp_Legendary;
+  // The nine legends' portraits.
+  std::vector<std::string> photoLegendarySciensSprt;
 
   // Registers the instance and builds the scientist, study and legendary bonus tables.
   void StartBlock();

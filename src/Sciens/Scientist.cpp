@@ -253,6 +253,18 @@ void Scientist::Bust_From_Legenary(int lvl) {
   Recount();
 }
 
+void Scientist::Bust_From_Legenary(int lvl, int carriedPercent) {
+  if (levelNow < 0) {
+    knowlgeProfit = 0;
+    return;
+  }
+  // Without a known boost in force the level's own predecessor stands for it.
+  if (carriedPercent <= 0) return Bust_From_Legenary(lvl);
+  knowlgeProfit = knowlgeProfit / (static_cast<float>(carriedPercent) / 100.0f);
+  knowlgeProfit = knowlgeProfit * Legendary();
+  Recount();
+}
+
 void Scientist::Bust_From_TechnoUp(int lvl) {
   if (levelNow < 0) {
     knowlgeProfit = 0;

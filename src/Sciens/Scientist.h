@@ -69,6 +69,8 @@ class Scientist : public Engine::Component {
   // seat studies.
   void Bust_From_Reactor();
   void Bust_From_Legenary(int lvl);
+  // The profit divided by the boost it carries (carriedPercent) and multiplied by the new one.
+  void Bust_From_Legenary(int lvl, int carriedPercent);
   void Bust_From_TechnoUp(int lvl);
   void Bust_From_EnergoCard(float oldValue, float valueNow);
   void Bust_From_OnlineBonus();

@@ -17,4 +17,6 @@ class ShopSlot : public Engine::Component {
 
   // Opens the hire card of this portrait.
   void PressSlot();
+  // Opens the hire card of the legend this slot stands for.
+  void PressLegendarySlot();
 };
