@@ -53,6 +53,8 @@
 #include "Main_Singlton/TransitionToReactor.h"
 #include "Math-Text-UI/LargeNum.h"
 #include "Sciens/AllScienist.h"
+#include "Sciens/LegendaryScientist.h"
+#include "Sciens/ShopLegend.h"
 #include "Sciens/Litlle/UniversSlots.h"
 #include "Sciens/OpenCloseSciensPanels.h"
 #include "Sciens/Scientist.h"
@@ -382,6 +384,9 @@ struct Screen {
          [](OpenClosePanels& p) { p.closer(); }, [](OpenClosePanels& p) { return p.field; }}
 
 TransitionToReactor& Locations() { return *LnObj::sin->transitionTo; }
+LegendaryScientist& LabLegend() {
+  return *LnObj::sin->allScienist->legendaryScientists.at(static_cast<size_t>(Enums::Locations::scientist));
+}
 
 Engine::ScrollRect* TreeView() {
   return LnObj::sin->researchPanel->gameObject()->Find("Viewport")->GetComponent<Engine::ScrollRect>();
@@ -635,9 +640,34 @@ const std::vector<Screen>& Screens() {
       PANEL(miniGameMedalPanel, OpenMiniGameMedalPanel, CloseMiniGameMedalPanal),
       PANEL(medalAbylityPanel, OpenMedalNoLoadPanel, CloseMedalNoLoadPanal),
       PANEL(winnerPanel, OpenWinnerMedalPanel, CloseWinnerMedalPanel),
-      PANEL(legendSciensShop, OpenLegendShopPanel, CloseLegendShopPanal),
-      PANEL(legendSciensShopCard, OpenLegendShopCardPanel, CloseLegendShopCardPanal),
-      PANEL(legendSciensCard, OpenLegendCardPanel, CloseLegendCardPanal),
+      // The legendary panels act on the lab's seat, as its tap leaves them.
+      Screen{"legendSciensShop", [](OpenClosePanels& p) { return p.legendSciensShop != nullptr; },
+             [](OpenClosePanels& p) {
+               LegendaryScientist::choosenScient = &LabLegend();
+               p.OpenLegendShopPanel();
+             },
+             [](OpenClosePanels& p) { p.CloseLegendShopPanal(); },
+             [](OpenClosePanels& p) { return p.legendSciensShop; }},
+      Screen{"legendSciensShopCard", [](OpenClosePanels& p) { return p.legendSciensShopCard != nullptr; },
+             [](OpenClosePanels& p) {
+               LegendaryScientist::choosenScient = &LabLegend();
+               ShopLegend::numLegSceinist = 8;
+               p.OpenLegendShopPanel();
+               p.OpenLegendShopCardPanel();
+             },
+             [](OpenClosePanels& p) { p.CloseLegendShopPanal(); },
+             [](OpenClosePanels& p) { return p.legendSciensShopCard; }},
+      Screen{"legendSciensCard", [](OpenClosePanels& p) { return p.legendSciensCard != nullptr; },
+             [](OpenClosePanels& p) {
+               LabLegend().LoadData(8, 47, 0);
+               LegendaryScientist::choosenScient = &LabLegend();
+               p.OpenLegendCardPanel();
+             },
+             [](OpenClosePanels& p) {
+               p.CloseLegendCardPanal();
+               LabLegend().ResetGame();
+             },
+             [](OpenClosePanels& p) { return p.legendSciensCard; }},
       PANEL(allTrapsFilled, OpenAllTrapsFilledPanel, CloseAllTrapsFilledPanal),
       // The mini game opens through its own manager, which shows its canvas with the panel.
       Screen{"mini game", [](OpenClosePanels& p) { return p.miniGamePanel != nullptr && MiniGame() != nullptr; },

@@ -48,6 +48,7 @@
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
+#include "Scenes/BuildLegendary.h"
 #include "Scenes/BuildLocations.h"
 #include "Scenes/BuildMedals.h"
 #include "Scenes/BuildMiniGame.h"
@@ -347,6 +348,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildLocations(scene, out);
   // The science lab's screen: its research tree, card and shell panels.
   BuildScienceLab(scene, *hub);
+  // The legendary seats on every location screen and their shop and cards.
+  BuildLegendary(scene, *hub);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);

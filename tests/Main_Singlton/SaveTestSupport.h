@@ -147,7 +147,8 @@ inline SaveMain LateGameRecord() {
     r.timerStudy.push_back(i % 3 == 0 ? 3600 + i : 0);
     r.univerSlotBought.push_back(i % 4 == 1);
   }
-  r.legendVariant = {0, 1, 2, 3, 4};
+  // The data centre's seat empty, as a record of a game would have it.
+  r.legendVariant = {0, 1, 2, -1, 4};
   r.legendLevel = {49, 30, 12, -1, 5};
   r.legendStudyTimer = {0, 1200, 0, 0, 86400};
   r.bonus_Legendary_Collider = 412.5;

@@ -30,6 +30,8 @@ struct LegendScene : ScientistsScene {
 
   LegendScene()
       : ScientistsScene([](LocationsScene& s) {
+          // These bare seats stand in for the screens' own.
+          s.hub->allScienist->legendaryScientists.clear();
           Engine::GameObject* root = s.scene->CreateObject("LegendSeats");
           for (int i = 0; i < 5; ++i) {
             Engine::GameObject* o = s.scene->CreateObject("Seat" + std::to_string(i), root);
