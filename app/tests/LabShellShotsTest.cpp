@@ -23,61 +23,15 @@
 #include "Sciens/Researh/DataBaseResearh.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
-#include "TestDisplay.h"
+#include "GameWindowTest.h"
 
 namespace {
 
 
-class LabShellShots : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!FrontendTest::TestDisplay::Get().ok()) GTEST_SKIP() << "no X display and no Xvfb";
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  void TearDown() override {
-    Stop();
-    Engine::Screen::SetResolution(1080, 1920);
-    unsetenv("SDL_AUDIODRIVER");
-  }
-  void Start(int w, int h) {
-    Stop();
-    Engine::Application::ResetRunState();
-    SessionOptions o;
-    o.memoryStore = true;
-    o.seconds = 0.0;
-    session = std::make_unique<GameSession>(o);
-    Frontend::WindowOptions opts;
-    opts.width = w;
-    opts.height = h;
-    opts.onFrame = [this] { session->Frame(); };
-    window = std::make_unique<Frontend::Window>(opts);
-    ASSERT_TRUE(window->Open());
-    window->Attach(session->scene());
-    Steps(3);
-  }
-  void Stop() {
-    if (window) window->Close();
-    window.reset();
-    session.reset();
-  }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) window->Step();
-  }
-  void Capture(const std::string& name) {
-    Steps(2);
-    window->CaptureNextFrame();
-    Steps(1);
-    const std::string dir = NUCLEON_FRONTEND_TEST_OUTPUT;
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(Frontend::WritePng(dir + "/" + name, window->lastCapture())) << name;
-  }
-
-  std::unique_ptr<GameSession> session;
-  std::unique_ptr<Frontend::Window> window;
-};
+class LabShellShots : public FrontendTest::GameWindowTest {};
 
 TEST_F(LabShellShots, TheTutorialTheLocationPanelAndTheResearchPrompt) {
-  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{540, 1170}}) {
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{443, 960}, std::pair{540, 1170}}) {
     const std::string shape = std::to_string(w) + "x" + std::to_string(h);
     SCOPED_TRACE(shape);
     Start(w, h);
