@@ -46,6 +46,7 @@
 #include "Scenes/BuildAntimatterShop.h"
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
+#include "Scenes/BuildDataCentre.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
 #include "Scenes/BuildLegendary.h"
@@ -350,6 +351,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildScienceLab(scene, *hub);
   // The legendary seats on every location screen and their shop and cards.
   BuildLegendary(scene, *hub);
+  // The data centre's screen and its panels.
+  BuildDataCentre(scene, *hub);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);

@@ -23,6 +23,15 @@ GameObject* SceneKit::Stretch(GameObject* parent, const std::string& name) {
   return o;
 }
 
+GameObject* SceneKit::Overlay(GameObject* layer, const std::string& name, Engine::Vector2 size, GameObject** window) {
+  GameObject* slot = Stretch(layer, name);
+  Img(slot, "dim_overlay", Engine::Color{0.0f, 0.0f, 0.0f, 0.45f}, true);
+  *window = Box(slot, "Window", {0.0f, 0.0f}, size);
+  Img(*window, "panel_window", Palette::kWindow, true);
+  slot->SetActive(false);
+  return slot;
+}
+
 Engine::Image* SceneKit::Img(GameObject* o, const std::string& sprite, Engine::Color color, bool catchesTaps) {
   auto* img = o->AddComponent<Engine::Image>();
   img->sprite = sprite;

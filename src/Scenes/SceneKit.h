@@ -68,6 +68,11 @@ struct SceneKit {
                          Engine::Vector2 size, const std::string& sprite, Engine::Color color, Engine::Text** label,
                          int fontSize = 34);
 
+  // A modal panel on a panel layer, built hidden: a dimming layer that takes every tap outside
+  // the window (the layer is what the switchboard shows) and the window in its middle.
+  Engine::GameObject* Overlay(Engine::GameObject* layer, const std::string& name, Engine::Vector2 size,
+                              Engine::GameObject** window);
+
   // An emitter that waits to be played and sends one burst of count particles per play.
   Engine::ParticleSystem* Burst(Engine::GameObject* o, int count, float duration = 0.3f, float lifetime = 0.5f);
 };

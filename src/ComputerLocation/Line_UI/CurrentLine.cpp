@@ -1,0 +1,3 @@
+#include "ComputerLocation/Line_UI/CurrentLine.h"
+
+void CurrentLine::PrestigeDatasChange() {}
