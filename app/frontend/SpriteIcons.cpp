@@ -3,6 +3,7 @@
 // colours of its own (the reactor, the rods), which the tint then multiplies.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "frontend/Painter.h"
 #include "frontend/SpriteColors.h"
@@ -687,6 +688,41 @@ void SpriteLibrary::AddIcons() {
   Add("icon_x2", DoubleIcon);
   Add("icon_half", HalfIcon);
   Add("ai_injections", Injections);
+
+  // The data centre's reward offers: what each kind gives, written on its picture.
+  // Profit: a chip with its factor under it.
+  Add("offer_profit_x10", [](Painter& p, const SpriteArgs& a) {
+    p.Glow(0.5f, 0.6f, 0.42f, a.color.WithAlpha(a.color.a * 0.3f));
+    p.Rect(0.3f, 0.4f, 0.7f, 0.8f, a.color, 0.06f);
+    p.Rect(0.38f, 0.48f, 0.62f, 0.72f, Shade(a.color, 0.5f), 0.04f);
+    for (int i = 0; i < 3; ++i) {
+      const float u = 0.42f + 0.08f * static_cast<float>(i);
+      p.Rect(u - 0.02f, 0.32f, u + 0.02f, 0.88f, a.color, 0.01f);
+      p.Rect(0.22f, u + 0.06f - 0.02f, 0.78f, u + 0.06f + 0.02f, a.color, 0.01f);
+    }
+    p.Label("x10", {0.5f, 0.16f}, 0.3f, a.color, true);
+  });
+  // Speed: a bolt with its factor.
+  Add("offer_speed_x5", [](Painter& p, const SpriteArgs& a) {
+    p.Glow(0.5f, 0.6f, 0.42f, a.color.WithAlpha(a.color.a * 0.3f));
+    p.Convex({{0.58f, 0.94f}, {0.32f, 0.58f}, {0.5f, 0.58f}, {0.66f, 0.94f}}, a.color);
+    p.Convex({{0.32f, 0.58f}, {0.7f, 0.64f}, {0.5f, 0.64f}, {0.5f, 0.58f}}, a.color);
+    p.Convex({{0.56f, 0.64f}, {0.7f, 0.64f}, {0.46f, 0.3f}, {0.42f, 0.3f}}, a.color);
+    p.Label("x5", {0.5f, 0.16f}, 0.3f, a.color, true);
+  });
+  // A time shift: a clock whose hand has swept forward, with the minutes it moves.
+  Add("offer_time_shift_*", [](Painter& p, const SpriteArgs& a) {
+    const Vector2 c{0.5f, 0.63f};
+    p.Ring(c.x, c.y, 0.24f, 0.29f, a.color);
+    const float sweep = a.number >= 60 ? 1.9f * kPi : kPi;
+    Polygon arc = Arc(c, 0.18f, 0.5f * kPi, 0.5f * kPi - sweep, 24);
+    p.Polyline(arc, false, a.color.WithAlpha(a.color.a * 0.6f), 0.05f);
+    const Vector2 end = arc.back();
+    Head(p, end, 0.5f * kPi - sweep - 0.5f * kPi, 0.1f, a.color);
+    p.Line(c, {c.x, c.y + 0.17f}, a.color, 0.05f);
+    p.Disc(c.x, c.y, 0.04f, a.color);
+    p.Label(a.number >= 0 ? std::to_string(a.number) + "'" : "", {0.5f, 0.14f}, 0.28f, a.color, true);
+  });
 }
 
 }  // namespace Frontend

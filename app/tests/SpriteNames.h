@@ -8,6 +8,8 @@
 
 #include "Card_Generator/DataBaseCardGenerator.h"
 #include "ComputerLocation/DataBaseComputer.h"
+#include "ComputerLocation/Reward/GoRewardCompLine.h"
+#include "ComputerLocation/Reward/PanelRewardCompLine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Image.h"
@@ -72,6 +74,8 @@ inline void AddComponentTables(Engine::GameObject& o, std::set<std::string>& out
     add(c->allTechnologyImg);
   }
   if (auto* c = o.GetComponent<DataBaseCardGenerator>()) add(c->iconBonus_Sprt);
+  if (auto* c = o.GetComponent<GoRewardCompLine>()) add(c->allSprts);
+  if (auto* c = o.GetComponent<PanelRewardCompLine>()) add(c->allSprts);
   if (auto* c = o.GetComponent<Language>()) add(c->allLangImage);
   if (auto* c = o.GetComponent<SredingerPanel>()) add(c->allBonusSprites);
   if (auto* c = o.GetComponent<NewLocationAcces>()) add(c->bttnSprite);

@@ -271,6 +271,8 @@ LearningMngr2* BuildTutorial(Engine::Scene& scene, MainScene& main, GameObject* 
   learn->mainLaerningPanel = invite.panel;
   learn->mainLearningPanel_Txt = invite.text;
   OnClick(invite.close, learn, [learn] { learn->Close_MainLearn(); });
+  // Tapping the invitation itself opens the help it invites to.
+  if (ocp) OnClick(invite.body, ocp, [ocp] { ocp->OpenLearningPanel(); });
 
   // The shop's free gifts: over the quant balance (bottom left), which opens the shop.
   Bubble gift = MakeBubble(ui, root, "ShopGiftHint", {-160.0f, 480.0f}, bottom, -115.0f, false,

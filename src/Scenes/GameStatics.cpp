@@ -26,6 +26,7 @@
 #include "ComputerLocation/CompLearnController.h"
 #include "ComputerLocation/DataBaseComputer.h"
 #include "ComputerLocation/GoldTranzistorPanel.h"
+#include "ComputerLocation/Reward/GoRewardCompLine.h"
 #include "ComputerLocation/Reward/RewardBlockCompLine.h"
 #include "Engine/Core/StaticReset.h"
 #include "Language/Language.h"
@@ -169,6 +170,7 @@ void ResetGameStatics() {
   AllLines::ResetStatics();
   GoldTranzistorPanel::ResetStatics();
   RewardBlockCompLine::ResetStatics();
+  GoRewardCompLine::ResetStatics();
   CompLearnController::ResetStatics();
   DataBaseCardGenerator::ResetStatics();
   GenerationPogressPanel::ResetStatics();
