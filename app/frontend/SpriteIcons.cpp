@@ -723,6 +723,40 @@ void SpriteLibrary::AddIcons() {
     p.Disc(c.x, c.y, 0.04f, a.color);
     p.Label(a.number >= 0 ? std::to_string(a.number) + "'" : "", {0.5f, 0.14f}, 0.28f, a.color, true);
   });
+
+  // ---- the techno-upgrade shop ----
+  // A techno card: an upright card with a circuit of three nodes printed on it.
+  Add("icon_techno_card", [](Painter& p, const SpriteArgs& a) {
+    p.Rect(0.18f, 0.06f, 0.82f, 0.94f, a.color, 0.08f);
+    p.Rect(0.24f, 0.12f, 0.76f, 0.88f, Shade(a.color, 0.4f), 0.05f);
+    const Vector2 n0{0.36f, 0.72f}, n1{0.64f, 0.56f}, n2{0.4f, 0.3f};
+    p.Polyline({n0, {0.64f, 0.72f}, n1}, false, a.color, 0.045f);
+    p.Polyline({n1, {0.64f, 0.3f}, n2}, false, a.color, 0.045f);
+    p.Polyline({n0, {0.36f, 0.45f}, n2}, false, a.color, 0.045f);
+    for (Vector2 n : {n0, n1, n2}) p.Disc(n.x, n.y, 0.07f, a.color);
+  });
+  // Faster modules: a module with speed streaks trailing behind it.
+  Add("icon_module_speed", [](Painter& p, const SpriteArgs& a) {
+    for (int i = 0; i < 3; ++i) {
+      const float y = 0.34f + 0.16f * static_cast<float>(i);
+      const float x0 = i == 1 ? 0.04f : 0.12f;
+      p.Rect(x0, y - 0.035f, 0.36f, y + 0.035f, a.color, 0.03f);
+    }
+    p.Rect(0.42f, 0.2f, 0.96f, 0.8f, a.color, 0.08f);
+    p.Rect(0.5f, 0.28f, 0.88f, 0.72f, Shade(a.color, 0.45f), 0.05f);
+    p.Convex({{0.62f, 0.36f}, {0.8f, 0.5f}, {0.62f, 0.64f}}, a.color);
+  });
+  // Cheaper drawings: a sheet with a folded corner and its lines, and an arrow down beside it.
+  Add("icon_drawing_discount", [](Painter& p, const SpriteArgs& a) {
+    p.Convex({{0.08f, 0.06f}, {0.62f, 0.06f}, {0.62f, 0.76f}, {0.46f, 0.92f}, {0.08f, 0.92f}}, a.color);
+    p.Convex({{0.46f, 0.92f}, {0.46f, 0.76f}, {0.62f, 0.76f}}, Shade(a.color, 0.6f));
+    for (int i = 0; i < 3; ++i) {
+      const float y = 0.62f - 0.16f * static_cast<float>(i);
+      p.Rect(0.16f, y - 0.025f, 0.52f, y + 0.025f, InkOn(a.color));
+    }
+    p.Rect(0.74f, 0.38f, 0.86f, 0.86f, a.color, 0.03f);
+    Head(p, {0.8f, 0.1f}, -0.5f * kPi, 0.3f, a.color);
+  });
 }
 
 }  // namespace Frontend

@@ -824,6 +824,27 @@ const std::vector<Screen>& Screens() {
               AIPanel("NoNeirons")->SetActive(true);
             },
             [] { return AIPanel("NoNeirons"); }),
+      // The techno-upgrade shop with every row and the gold-transistor button, the techno-point
+      // panel and the restart panel with its rewards.
+      Screen{"technoPointUpgradePanel", [](OpenClosePanels& p) { return p.technoPointUpgradePanel != nullptr; },
+             [](OpenClosePanels& p) {
+               LnObj::sin->dataBaseResearh->cardGeneratorOpen = true;
+               p.OpenTechnoPointUpgradePanel();
+               p.technoPointUpgradePanel->Find("Window/GoldTransistors")->SetActive(true);
+             },
+             [](OpenClosePanels& p) {
+               p.CloseTechnoPointUpgradePanel();
+               LnObj::sin->dataBaseResearh->cardGeneratorOpen = false;
+             },
+             [](OpenClosePanels& p) { return p.technoPointUpgradePanel; }},
+      PANEL(oneTechoPointsPanel, OpenTechnoPointOnePanel, CloseTechnoPointOnePanel),
+      Screen{"finishedCompPanel", [](OpenClosePanels& p) { return p.finishedCompPanel != nullptr; },
+             [](OpenClosePanels& p) {
+               p.OpenFinishedCompLinePanel();
+               p.finishedCompPanel->Find("Window/Rewards")->SetActive(true);
+             },
+             [](OpenClosePanels& p) { p.CloseFinishedCompLinePanel(); },
+             [](OpenClosePanels& p) { return p.finishedCompPanel; }},
       LOCATION("data centre", OpenComputerLockation, CanvasComputer),
       LOCATION("module generator", OpenCardLockation, CanvasCard),
   };

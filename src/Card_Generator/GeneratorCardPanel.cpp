@@ -29,6 +29,12 @@ void GeneratorCardPanel::RestartGame() {
 
 bool GeneratorCardPanel::CheckGeneratorWorks() const { return GenerationPogressPanel::IsGeneratorWork(); }
 
+void GeneratorCardPanel::CheckTimerBeforeUPSpeed() {
+  if (GenerationPogressPanel::time_generation <= 0) return;
+  generationPanel.BaseGenerationTime();
+  generationPanel.CheckTimerBeforeUP();
+}
+
 void GeneratorCardPanel::Stop() {
   if (!running_) return;
   EventMaster::timerMain_Event.Remove(this, &GeneratorCardPanel::GenerationProggress);

@@ -1,9 +1,17 @@
 #pragma once
+#include "Card_Generator/GenerationPogressPanel.h"
 #include "Engine/Core/Component.h"
+
+class ByDrawForKnow;
 
 // The module generator's screen: runs the countdown of a card generation on the game tick.
 class GeneratorCardPanel : public Engine::Component {
  public:
+  // The countdown block.
+  GenerationPogressPanel generationPanel;
+  // The drawings shop.
+  ByDrawForKnow* byDrawForKnow = nullptr;
+
   // Starts counting a generation of that many seconds down on the one-second tick.
   void StartGeneration(int seconds);
   // Tick handler of a running generation; it removes itself when the time is up.
@@ -13,6 +21,8 @@ class GeneratorCardPanel : public Engine::Component {
   void RestartGame();
   // A generation is running.
   bool CheckGeneratorWorks() const;
+  // After the generation-speed upgrade rose: a running generation's remaining time rescaled.
+  void CheckTimerBeforeUPSpeed();
 
   bool GenerationRunning() const { return running_; }
 

@@ -12,6 +12,7 @@
 #include "ComputerLocation/DataBaseComputer.h"
 #include "ComputerLocation/GoldTranzistorPanel.h"
 #include "ComputerLocation/Reward/RewardBlockCompLine.h"
+#include "ComputerLocation/Ups/UpTechnoPanel.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Debug.h"
 #include "Engine/Settings/PlayerPrefs.h"
@@ -132,7 +133,10 @@ void ComputerLineProgress::StartBlock() {
   }
 }
 
-void ComputerLineProgress::LoadGame() { Setup(); }
+void ComputerLineProgress::LoadGame() {
+  Setup();
+  if (upPrgsInfoPanel) upPrgsInfoPanel->LoadGame();
+}
 
 void ComputerLineProgress::Setup() {
   SaveMain own;
@@ -217,6 +221,7 @@ void ComputerLineProgress::ResetAllGame() {
 
   upPrgs = UpTechnoProgress();
   upPrgs.SaveProgress();
+  if (upPrgsInfoPanel) upPrgsInfoPanel->LoadGame();
 }
 
 // ---- production ------------------------------------------------------------------------------

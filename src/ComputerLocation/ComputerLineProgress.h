@@ -9,6 +9,7 @@
 
 class DataBaseComputer;
 class GoldTranzistorPanel;
+class UpTechnoPanel;
 
 // The data centre's model: the nine lines (level, milestone, transistor and gold boosts, fill
 // timer), the location's flops, techno points, open lines, technologies and restarts, every
@@ -20,6 +21,8 @@ class ComputerLineProgress : public Engine::Component {
   // The nine techno-point upgrades, rebuilt from the saved levels.
   UpTechnoProgress upPrgs;
   GoldTranzistorPanel* goldTransistorInfoPanel = nullptr;
+  // The techno-upgrade shop, set up again whenever the upgrades are replaced.
+  UpTechnoPanel* upPrgsInfoPanel = nullptr;
 
   int MainTechoPoints = 0;
   // Techno points earned in total, for the achievement track.

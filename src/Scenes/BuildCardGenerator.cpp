@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Card_Generator/ByDrawForKnow.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/DataBaseCardGenerator.h"
 #include "Card_Generator/EnergoCard.h"
@@ -23,6 +24,7 @@ void BuildCardGenerator(Engine::Scene& scene, LnObj& hub, Engine::GameObject* ma
   GameObject* root = scene.CreateObject("CardGenerator", managersParent);
   hub.dataCardGener = scene.CreateObject("DataBaseCardGenerator", root)->AddComponent<DataBaseCardGenerator>();
   progress.generatorPanel = scene.CreateObject("GeneratorCardPanel", root)->AddComponent<GeneratorCardPanel>();
+  progress.generatorPanel->byDrawForKnow = scene.CreateObject("ByDrawForKnow", root)->AddComponent<ByDrawForKnow>();
   progress.newCard = scene.CreateObject("NewCard", root)->AddComponent<EnergoCard>();
   progress.card_ForCompare = scene.CreateObject("CompareCard", root)->AddComponent<EnergoCard>();
 
