@@ -757,6 +757,18 @@ void SpriteLibrary::AddIcons() {
     p.Rect(0.74f, 0.38f, 0.86f, 0.86f, a.color, 0.03f);
     Head(p, {0.8f, 0.1f}, -0.5f * kPi, 0.3f, a.color);
   });
+
+  // ---- the data centre's lines -------------------------------------------------------------------
+  // A line in its fastest mode: the fill bar turned into a lane of speed stripes with chevrons.
+  Add("dc_fast_lane", [](Painter& p, const SpriteArgs& a) {
+    p.Rect(0.0f, 0.1f, 1.0f, 0.9f, a.color.WithAlpha(a.color.a * 0.3f), 0.08f);
+    for (int i = 0; i < 9; ++i) {
+      const float x = 0.02f + 0.105f * static_cast<float>(i);
+      p.Convex({{x, 0.18f}, {x + 0.05f, 0.18f}, {x + 0.09f, 0.82f}, {x + 0.04f, 0.82f}}, a.color);
+    }
+    for (float x : {0.9f, 0.97f})
+      p.Polyline({{x - 0.04f, 0.2f}, {x, 0.5f}, {x - 0.04f, 0.8f}}, false, Towards(a.color, Color::white(), 0.6f), 0.05f);
+  });
 }
 
 }  // namespace Frontend

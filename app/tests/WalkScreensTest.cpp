@@ -18,6 +18,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ComputerLocation/AllLines.h"
+#include "ComputerLocation/ComputerLineProgress.h"
+#include "ComputerLocation/Line_UI/CurrentLine.h"
+#include "ComputerLocation/Line_UI/LineComp.h"
+#include "ComputerLocation/Line_UI/LineCompInfoPanel.h"
+#include "ComputerLocation/Line_UI/ResearchPoints.h"
 #include "Engine/Core/Camera.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
@@ -846,6 +852,55 @@ const std::vector<Screen>& Screens() {
              [](OpenClosePanels& p) { p.CloseFinishedCompLinePanel(); },
              [](OpenClosePanels& p) { return p.finishedCompPanel; }},
       LOCATION("data centre", OpenComputerLockation, CanvasComputer),
+      // The data centre's rows with every line open and far on, a line's panel, a technology card
+      // and the notice that the location is closed.
+      Screen{"data centre, every line open", [](OpenClosePanels&) { return LnObj::sin->allLines != nullptr; },
+             [](OpenClosePanels&) {
+               ComputerLineProgress& c = *LnObj::sin->computerLinePr;
+               Locations().OpenComputerLockation();
+               c.allOpenLine = 9;
+               c.allOpenTechnology = 3;
+               c.OpenAllLines();
+               for (int i = 0; i < 9; ++i) (*c.current_Lvl)[static_cast<size_t>(i)] = 198 + i * 37;
+               for (int i = 0; i < 9; ++i) (*c.limitProgressLvl)[static_cast<size_t>(i)] = LnObj::sin->allLines->CheckLimitLvl(i);
+               c.CalcProfit();
+               LnObj::sin->Flops_Speed();
+               LnObj::sin->allLines->RestartLcation();
+             },
+             [](OpenClosePanels&) {
+               ComputerLineProgress& c = *LnObj::sin->computerLinePr;
+               c.allOpenLine = 1;
+               c.allOpenTechnology = 0;
+               for (int i = 0; i < 9; ++i) (*c.current_Lvl)[static_cast<size_t>(i)] = 0;
+               for (int i = 0; i < 9; ++i) (*c.limitProgressLvl)[static_cast<size_t>(i)] = 0;
+               c.OpenAllLines();
+               c.CalcProfit();
+               LnObj::sin->Flops_Speed();
+               LnObj::sin->allLines->RestartLcation();
+               Locations().GoToMainScene();
+             },
+             [](OpenClosePanels&) { return Locations().CanvasComputer->gameObject(); }},
+      Screen{"data centre, line information", [](OpenClosePanels&) { return LnObj::sin->allLines != nullptr; },
+             [](OpenClosePanels&) {
+               Locations().OpenComputerLockation();
+               LnObj::sin->allLines->allLineComp[0]->lineComp_Current->PressOnLine();
+             },
+             [](OpenClosePanels&) {
+               LnObj::sin->allLines->compInfoPanel[0]->DeactivateInfo();
+               Locations().GoToMainScene();
+             },
+             [](OpenClosePanels&) { return LnObj::sin->allLines->compInfoPanel[0]->thisGo; }},
+      Screen{"data centre, technology card", [](OpenClosePanels&) { return LnObj::sin->allLines != nullptr; },
+             [](OpenClosePanels&) {
+               Locations().OpenComputerLockation();
+               LnObj::sin->allLines->allResearchBlock[4]->PressBttnTechno();
+             },
+             [](OpenClosePanels&) {
+               LnObj::sin->allLines->technoCard->SetActive(false);
+               Locations().GoToMainScene();
+             },
+             [](OpenClosePanels&) { return LnObj::sin->allLines->technoCard; }},
+      PANEL(compLiocationClosedPanel, OpenNoAccessCompLinePanel, CloseNoAccessCompLinePanal),
       LOCATION("module generator", OpenCardLockation, CanvasCard),
   };
   return screens;

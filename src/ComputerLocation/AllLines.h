@@ -27,6 +27,8 @@ struct CircleGO {
 // button, the technology markers, the prestige button and the restart circle.
 class AllLines : public Engine::Component {
  public:
+  enum class TechnologyState { NoOpen, InProgress, Opened };
+
   // The row that currently offers the next line; empty until the first offer.
   static inline PreparedLine* preparedLine_Current = nullptr;
   // The nine rows, row index = line index.
@@ -56,6 +58,18 @@ class AllLines : public Engine::Component {
   void OpenTechnoCard();
   void AppointVatText();
   void CompInfoUpdate();
+  // One technology marker's state, when the marker exists.
+  void MarkTechnology(int technology, TechnologyState state);
 
   static void ResetStatics() { preparedLine_Current = nullptr; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void RowLayout();
+  void MarkerStates();
+  void CollectInfoPanels();
+  bool firstEnabled_ = false;
 };

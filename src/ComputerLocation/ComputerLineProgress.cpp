@@ -9,7 +9,10 @@
 
 #include "Atoms/FieldSound.h"
 #include "Card_Generator/TotalCardBonus.h"
+#include "ComputerLocation/AllLines.h"
 #include "ComputerLocation/DataBaseComputer.h"
+#include "ComputerLocation/Line_UI/CurrentLine.h"
+#include "ComputerLocation/Line_UI/LineComp.h"
 #include "ComputerLocation/GoldTranzistorPanel.h"
 #include "ComputerLocation/Reward/RewardBlockCompLine.h"
 #include "ComputerLocation/Ups/UpTechnoPanel.h"
@@ -234,22 +237,37 @@ void ComputerLineProgress::FixedUpdate() {
   const bool shown = db && db->computerLockationOpen;
   const double step = static_cast<double>(Engine::Time::fixedDeltaTime);
 
-  // The open count is read every turn: a fill's handlers may open a line or restart the run.
-  for (size_t i = 0; i < std::min(static_cast<size_t>(std::max(allOpenLine, 0)), kLines); ++i) {
-    std::vector<double>& timer = *timeFill_Now;
+  // The rows of the screen, while it is shown.
+  const AllLines* lines = shown && LnObj::sin ? LnObj::sin->allLines : nullptr;
+
+  // The fills of one step are paid together: what the flops feed is refreshed once per step,
+  // not once per line.
+  double paid = 0;
+  bool filled = false;
+  const size_t open = std::min(static_cast<size_t>(std::max(allOpenLine, 0)), kLines);
+  std::vector<double>& timer = *timeFill_Now;
+  for (size_t i = 0; i < open; ++i) {
     timer[i] += step;
-    if (timer[i] < speed_Now[i]) continue;
-    // One fill per step, however many the timer holds.
-    timer[i] -= speed_Now[i];
-    if (shown) FieldSound::Play("CompFCoinUp");
-    // A line faster than the step still fills only once per step, so it is paid for the whole
-    // step at its rate. A fast line that needs more than a step per fill is paid per fill like
-    // any other, or it would earn less than its flops per second.
-    const double step02 = static_cast<double>(DataBaseComputer::updateTime);
-    const double sum = bigestSpeed[i] && speed_Now[i] < step02 ? profit_Now[i] * step02 / speed_Now[i]
-                                                               : profit_Now[i];
-    PayFlops(sum);
+    CurrentLine* row = lines && i < lines->allLineComp.size() && lines->allLineComp[i]
+                           ? lines->allLineComp[i]->lineComp_Current
+                           : nullptr;
+    if (timer[i] >= speed_Now[i]) {
+      // One fill per step, however many the timer holds.
+      timer[i] -= speed_Now[i];
+      if (shown) {
+        if (row) row->OpenAnimation();
+        FieldSound::Play("CompFCoinUp");
+      }
+      // A line fills at most once per step. One faster than the step is paid for the whole
+      // step at its rate; one that needs more than a step per fill is paid per fill like any
+      // other, or it would earn less than its flops per second.
+      const double step02 = static_cast<double>(DataBaseComputer::updateTime);
+      paid += bigestSpeed[i] && speed_Now[i] < step02 ? profit_Now[i] * step02 / speed_Now[i] : profit_Now[i];
+      filled = true;
+    }
+    if (row) row->ProfitFilling();
   }
+  if (filled) PayFlops(paid);
 }
 
 // ---- derived values --------------------------------------------------------------------------
@@ -284,8 +302,13 @@ void ComputerLineProgress::CalcSpeed() {
   const DataBaseComputer* db = Tables();
   if (!Built(db) || !speed_Bust || !gold_speed_Bust) return;
   speed_Now.resize(kLines, 1.0);
-  for (size_t i = 0; i < kLines; ++i)
+  const AllLines* lines = LnObj::sin ? LnObj::sin->allLines : nullptr;
+  for (size_t i = 0; i < kLines; ++i) {
     speed_Now[i] = CalcOneSpeed(static_cast<int>(i), db->time_base[i], (*speed_Bust)[i], (*gold_speed_Bust)[i]);
+    // The row shows the same mode, with the new fill time.
+    if (lines && i < lines->allLineComp.size() && lines->allLineComp[i])
+      if (CurrentLine* row = lines->allLineComp[i]->lineComp_Current) row->BiggestSpeed_Appoint(bigestSpeed[i]);
+  }
 }
 
 void ComputerLineProgress::CalcProfit() {
@@ -388,11 +411,17 @@ void ComputerLineProgress::CalcAllBefereUpFcoinsBonus() {
   Calc_ProfitResearchBonus();
   CalcProfit();
   Flops_Speed();
+  if (AllLines* lines = LnObj::sin ? LnObj::sin->allLines : nullptr) lines->AppointTextMainLine();
 }
 
 void ComputerLineProgress::CalcAllBefereUp_Transistors() {
   Calc_PrestigeResearchBonus();
-  CalcPrestige();
+  // Through the screen, so the prestige button shows the new value.
+  if (AllLines* lines = LnObj::sin ? LnObj::sin->allLines : nullptr) {
+    lines->CalcPrestige();
+  } else {
+    CalcPrestige();
+  }
 }
 
 void ComputerLineProgress::CalcManualChance() {

@@ -83,8 +83,8 @@ class ComputerLineProgress : public Engine::Component {
   // The techno points of the cycle's eighth technology were paid.
   bool getingLastBonusDataBase = false;
 
-  // A line faster than DataBaseComputer::maxFillingSpeed is paid per fill for one assumed fixed
-  // step at its rate, since it fills at most once per step. The line's row shows the same flag.
+  // The line fills faster than DataBaseComputer::maxFillingSpeed; its row shows the same flag.
+  // Of these, one faster than the fixed step is paid per fill for the whole step at its rate.
   std::array<bool, lineCount> bigestSpeed{};
 
   // Techno upgrades from the record's levels, the record's line arrays taken as its own (missing

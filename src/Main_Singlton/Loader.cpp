@@ -14,6 +14,7 @@
 #include "Atoms/Corefuser.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/GeneratorCardPanel.h"
+#include "ComputerLocation/AllLines.h"
 #include "Collider/AllTraps.h"
 #include "Collider/BoxAntimater.h"
 #include "Collider/DataBaseCollider.h"
@@ -209,6 +210,7 @@ void Loader::RestartGame() {
   if (hub.dataBaseReactor) hub.dataBaseReactor->ResetGame();
   if (hub.reactorProgres) hub.reactorProgres->ResetGame();
   if (hub.computerLinePr) hub.computerLinePr->ResetAllGame();
+  if (hub.allLines) hub.allLines->RestartLcation();
   Boot(hub.mnPr);
   if (hub.upgradeMoney) hub.upgradeMoney->ResetPrestige_AppointText();
   if (hub.upgForAntimater) hub.upgForAntimater->ResetGame_ApointText();
@@ -271,6 +273,7 @@ void Loader::LoadGame() {
   Boot(hub.dataBaseResearh);
   Boot(hub.ai);
   if (hub.computerLinePr) hub.computerLinePr->LoadGame();
+  if (hub.allLines) hub.allLines->RestartLcation();
 
   save->AppointsRods();
   if (hub.allSlotsReactorMerge) hub.allSlotsReactorMerge->Start();
@@ -303,6 +306,7 @@ void Loader::LoadGame() {
 
   if (hub.cardProgress && hub.cardProgress->generatorPanel) hub.cardProgress->generatorPanel->RestartGame();
   if (hub.allTraps) hub.allTraps->LoadTraps();
+  if (hub.allLines) hub.allLines->AppointVatText();
   if (hub.particleMan) hub.particleMan->CheckAutoCollider();
   if (hub.giftShop) hub.giftShop->ResetGame();
   EventMaster::cyrcleChange_Event.Raise();

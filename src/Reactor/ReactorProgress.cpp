@@ -15,6 +15,7 @@
 #include "Math-Text-UI/TXTForm.h"
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/UpSomeLvlRods.h"
+#include "ComputerLocation/AllLines.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Sciens/AI/AI.h"
 #include "Sciens/AllScienist.h"
@@ -231,10 +232,20 @@ void ReactorProgress::CalcNewBonusValue(int k) {
       break;
     case 2:
       // The lines keep their computed profit: without this they pay the old flops per fill.
-      if (hub->computerLinePr) hub->computerLinePr->CalcProfit();
+      if (hub->computerLinePr) {
+        hub->computerLinePr->CalcProfit();
+        // The flops per second and the rows follow the new profits.
+        if (hub->infoTxt) hub->Flops_Speed();
+        if (hub->allLines) hub->allLines->AppointVatText();
+      }
       break;
     case 3:
-      if (hub->computerLinePr) hub->computerLinePr->CalcPrestige();
+      // Through the screen, so the prestige button shows the new value.
+      if (hub->allLines) {
+        hub->allLines->CalcPrestige();
+      } else if (hub->computerLinePr) {
+        hub->computerLinePr->CalcPrestige();
+      }
       break;
     default:
       break;

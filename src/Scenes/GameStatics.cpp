@@ -25,6 +25,8 @@
 #include "ComputerLocation/AllLines.h"
 #include "ComputerLocation/CompLearnController.h"
 #include "ComputerLocation/DataBaseComputer.h"
+#include "ComputerLocation/Line_UI/TechnoCardInfo.h"
+#include "ComputerLocation/Line_UI/UpOption_ComputerLine.h"
 #include "ComputerLocation/GoldTranzistorPanel.h"
 #include "ComputerLocation/Reward/GoRewardCompLine.h"
 #include "ComputerLocation/Reward/RewardBlockCompLine.h"
@@ -168,6 +170,8 @@ void ResetGameStatics() {
   // Data centre and module generator.
   DataBaseComputer::ResetStatics();
   AllLines::ResetStatics();
+  UpOption_ComputerLine::ResetStatics();
+  TechnoCardInfo::ResetStatics();
   GoldTranzistorPanel::ResetStatics();
   RewardBlockCompLine::ResetStatics();
   GoRewardCompLine::ResetStatics();

@@ -136,7 +136,6 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hub->allTraps = b.Manager<AllTraps>(managers, "AllTraps");
   hub->medalManag = b.Manager<MedalManag>(managers, "MedalManag");
   hub->computerLinePr = b.Manager<ComputerLineProgress>(managers, "ComputerLineProgress");
-  hub->allLines = b.Manager<AllLines>(managers, "AllLines");
   hub->language = b.Manager<Language>(managers, "Language");
   hub->upForReward = b.Manager<UpForReward>(managers, "UpForReward");
   hub->gamePlatform = b.Manager<GamePlatform>(managers, "GamePlatform");

@@ -4,6 +4,7 @@
 namespace Engine {
 class GameObject;
 }
+class ComputerLineProgress;
 class CurrentLine;
 class PreparedLine;
 class UpLineBttn;
@@ -16,4 +17,11 @@ class LineComp : public Engine::Component {
   CurrentLine* lineComp_Current = nullptr;
   UpLineBttn* lineUpBttn_Current = nullptr;
   PreparedLine* lineByComp = nullptr;
+
+  void AppointUI(int hierNum, ComputerLineProgress* compPrgrs);
+  // Copies the row's line number to its three parts.
+  void SetHierarchyNumAllObj();
+  // The row shows its running line (isOpen) or its offer, never both.
+  void OpenNeededBlock(bool isOpen);
+  void CloseLine();
 };

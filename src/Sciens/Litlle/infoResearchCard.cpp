@@ -8,6 +8,7 @@
 #include "Audio_Particles/SoundsManager.h"
 #include "Card_Generator/CardProgress.h"
 #include "Collider/DataBaseCollider.h"
+#include "ComputerLocation/AllLines.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -550,7 +551,12 @@ void infoResearchCard::Research_CompLine_Prestige() {
   if (!r || !Buy(r->compLine_Prestige_Cost_Arr, r->compLine_Prestige_lvl, kLevels[18])) return;
   if (ComputerLineProgress* comp = Hub()->computerLinePr) {
     comp->Calc_PrestigeResearchBonus();
-    comp->CalcPrestige();
+    // Through the data centre's screen, so its prestige button shows the new value.
+    if (Hub()->allLines) {
+      Hub()->allLines->CalcPrestige();
+    } else {
+      comp->CalcPrestige();
+    }
   }
   TreeMarks();
   ChangeRow(18, r->compLine_Prestige_lvl);
