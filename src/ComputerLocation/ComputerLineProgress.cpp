@@ -132,7 +132,10 @@ void ComputerLineProgress::StartBlock() {
   }
 }
 
-void ComputerLineProgress::LoadGame() { Setup(); }
+void ComputerLineProgress::LoadGame() {
+  Setup();
+  if (goldTransistorInfoPanel) goldTransistorInfoPanel->AppointCellValuesAndVisuals();
+}
 
 void ComputerLineProgress::Setup() {
   SaveMain own;
@@ -217,6 +220,7 @@ void ComputerLineProgress::ResetAllGame() {
 
   upPrgs = UpTechnoProgress();
   upPrgs.SaveProgress();
+  if (goldTransistorInfoPanel) goldTransistorInfoPanel->AppointCellValuesAndVisuals();
 }
 
 // ---- production ------------------------------------------------------------------------------

@@ -26,6 +26,8 @@
 #include "ComputerLocation/CompLearnController.h"
 #include "ComputerLocation/DataBaseComputer.h"
 #include "ComputerLocation/GoldTranzistorPanel.h"
+#include "ComputerLocation/Prestige/PrestLines.h"
+#include "ComputerLocation/Prestige/PrestigeCompPanel.h"
 #include "ComputerLocation/Reward/RewardBlockCompLine.h"
 #include "Engine/Core/StaticReset.h"
 #include "Language/Language.h"
@@ -168,6 +170,8 @@ void ResetGameStatics() {
   DataBaseComputer::ResetStatics();
   AllLines::ResetStatics();
   GoldTranzistorPanel::ResetStatics();
+  PrestigeCompPanel::ResetStatics();
+  PrestLines::ResetStatics();
   RewardBlockCompLine::ResetStatics();
   CompLearnController::ResetStatics();
   DataBaseCardGenerator::ResetStatics();
