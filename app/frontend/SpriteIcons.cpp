@@ -769,6 +769,34 @@ void SpriteLibrary::AddIcons() {
     for (float x : {0.9f, 0.97f})
       p.Polyline({{x - 0.04f, 0.2f}, {x, 0.5f}, {x - 0.04f, 0.8f}}, false, Towards(a.color, Color::white(), 0.6f), 0.05f);
   });
+
+  // ---- data-centre transistor prestige and gold transistors --------------------------------------
+  // A gold ticket: a wide ticket with round notches at its sides and a star in the middle.
+  Add("icon_gold_ticket", [](Painter& p, const SpriteArgs& a) {
+    p.Rect(0.04f, 0.24f, 0.96f, 0.76f, a.color, 0.06f);
+    const Color ink = InkOn(a.color);
+    p.Disc(0.04f, 0.5f, 0.1f, ink);
+    p.Disc(0.96f, 0.5f, 0.1f, ink);
+    for (float y = 0.3f; y < 0.72f; y += 0.1f) p.Rect(0.69f, y, 0.72f, y + 0.05f, ink);
+    Polygon star;
+    for (int i = 0; i < 10; ++i) {
+      const float r = i % 2 == 0 ? 0.17f : 0.07f;
+      const float t = 0.5f * kPi + static_cast<float>(i) * kPi / 5.0f;
+      star.push_back({0.4f + r * std::cos(t), 0.5f + r * std::sin(t)});
+    }
+    for (int i = 0; i < 10; i += 2)
+      p.Convex({{0.4f, 0.5f}, star[static_cast<size_t>(i)], star[static_cast<size_t>((i + 1) % 10)]}, ink);
+    for (int i = 0; i < 10; i += 2)
+      p.Convex({{0.4f, 0.5f}, star[static_cast<size_t>((i + 9) % 10)], star[static_cast<size_t>(i)]}, ink);
+  });
+  // A choice by hand: a hand pointing up, its finger on a cell.
+  Add("icon_hand_choice", [](Painter& p, const SpriteArgs& a) {
+    p.Ring(0.5f, 0.8f, 0.1f, 0.15f, a.color);
+    p.Rect(0.43f, 0.4f, 0.57f, 0.82f, a.color, 0.07f);
+    p.Rect(0.26f, 0.08f, 0.74f, 0.5f, a.color, 0.12f);
+    const Color ink = InkOn(a.color);
+    for (float x : {0.36f, 0.5f, 0.64f}) p.Line({x, 0.42f}, {x, 0.5f}, ink, 0.03f);
+  });
 }
 
 }  // namespace Frontend

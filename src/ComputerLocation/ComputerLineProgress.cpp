@@ -139,6 +139,7 @@ void ComputerLineProgress::StartBlock() {
 void ComputerLineProgress::LoadGame() {
   Setup();
   if (upPrgsInfoPanel) upPrgsInfoPanel->LoadGame();
+  if (goldTransistorInfoPanel) goldTransistorInfoPanel->AppointCellValuesAndVisuals();
 }
 
 void ComputerLineProgress::Setup() {
@@ -225,6 +226,7 @@ void ComputerLineProgress::ResetAllGame() {
   upPrgs = UpTechnoProgress();
   upPrgs.SaveProgress();
   if (upPrgsInfoPanel) upPrgsInfoPanel->LoadGame();
+  if (goldTransistorInfoPanel) goldTransistorInfoPanel->AppointCellValuesAndVisuals();
 }
 
 // ---- production ------------------------------------------------------------------------------

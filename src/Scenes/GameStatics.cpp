@@ -29,6 +29,8 @@
 #include "ComputerLocation/Line_UI/UpOption_ComputerLine.h"
 #include "ComputerLocation/GoldTranzistorPanel.h"
 #include "ComputerLocation/Reward/GoRewardCompLine.h"
+#include "ComputerLocation/Prestige/PrestLines.h"
+#include "ComputerLocation/Prestige/PrestigeCompPanel.h"
 #include "ComputerLocation/Reward/RewardBlockCompLine.h"
 #include "Engine/Core/StaticReset.h"
 #include "Language/Language.h"
@@ -173,6 +175,8 @@ void ResetGameStatics() {
   UpOption_ComputerLine::ResetStatics();
   TechnoCardInfo::ResetStatics();
   GoldTranzistorPanel::ResetStatics();
+  PrestigeCompPanel::ResetStatics();
+  PrestLines::ResetStatics();
   RewardBlockCompLine::ResetStatics();
   GoRewardCompLine::ResetStatics();
   CompLearnController::ResetStatics();
