@@ -358,9 +358,10 @@ void BuildTutorial(SceneKit& ui, LnObj& hub, GameObject* screen, PrestigeCompPan
 
   // Inside the prestige panel, over the rows of the lines not open yet.
   GameObject* w = prestige->closeBttn->gameObject()->parent();
-  GameObject* inner = ui.Box(w, "TutorialHint", {0.0f, kTop - 320.0f - kRowStep * 6.8f}, {930.0f, 300.0f});
+  // Wide enough to hide those rows on every window shape.
+  GameObject* inner = ui.Box(w, "TutorialHint", {0.0f, kTop - 320.0f - kRowStep * 6.8f}, {1000.0f, 340.0f});
   ui.Img(inner, "panel_window", kHint, true);
-  Engine::Text* inside = ui.Label(inner, "Text", {0.0f, 0.0f}, {870.0f, 270.0f}, 28);
+  Engine::Text* inside = ui.Label(inner, "Text", {0.0f, 0.0f}, {900.0f, 290.0f}, 28);
   inner->SetActive(false);
   // Under the panel's own windows.
   if (GameObject* info = prestige->infoBlock.handleTransistors_GO) inner->SetSiblingIndex(info->GetSiblingIndex());
