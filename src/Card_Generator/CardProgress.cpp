@@ -161,7 +161,14 @@ void CardProgress::RestartGame() {
   }
 
   StartBlock();
-  if (generatorPanel) generatorPanel->RestartGame();
+  if (generatorPanel) {
+    generatorPanel->RestartGame();
+    generatorPanel->GeneratorStart_OnLoad();
+  }
+}
+
+void CardProgress::Start() {
+  if (generatorPanel) generatorPanel->GeneratorStart_OnLoad();
 }
 
 void CardProgress::AppointSlotForChange() {

@@ -93,6 +93,10 @@ class CardProgress : public Engine::Component {
 
   static void ResetStatics() { slotForChange = nullptr; }
 
+ protected:
+  // A generation that ran when the game was saved goes on.
+  void Start() override;
+
  private:
   EnergoCard* SlotCard(int slot) const;
 };

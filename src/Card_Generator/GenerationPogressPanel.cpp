@@ -1,13 +1,21 @@
 #include "Card_Generator/GenerationPogressPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstddef>
 #include <cstdint>
 
+#include "Ads/Ads.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/DataBaseCardGenerator.h"
 #include "ComputerLocation/ComputerLineProgress.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Main_Singlton/LnObj.h"
+#include "Math-Text-UI/TXTForm.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 
 namespace {
@@ -25,7 +33,43 @@ int Whole(float v) {
   return static_cast<int>(v);
 }
 
+void Show(Engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// The skip never costs more than this.
+constexpr int kMostQuants = 50;
+constexpr int32_t kMostQuantsFrom = 30000;
+
 }  // namespace
+
+void GenerationPogressPanel::StartGeneration() {
+  Show(thisGO, true);
+  BaseGenerationTime();
+  time_generation = timeGeneration_BaseValue;
+}
+
+void GenerationPogressPanel::StartGeneration(bool load) {
+  (void)load;
+  Show(thisGO, true);
+  BaseGenerationTime();
+}
+
+void GenerationPogressPanel::GenerationPanelWork() {
+  --time_generation;
+  const int32_t t = time_generation;
+  quantQuanity = t >= kMostQuantsFrom ? kMostQuants : t / bonusForOneQuant + 1;
+  VisualAppoints();
+}
+
+void GenerationPogressPanel::VisualAppoints() {
+  if (!DataBaseCardGenerator::locationOpen || !thisGO || !thisGO->activeSelf()) return;
+  if (rwrdBttn) rwrdBttn->interactable = Ads::instance && Ads::instance->CheckRewardStatus() && Ads::instance->rewardTime;
+  if (quantQuanityTxt) quantQuanityTxt->text = std::to_string(quantQuanity);
+  if (filling)
+    filling->SetFillAmount(static_cast<float>(time_generation) / static_cast<float>(timeGeneration_BaseValue));
+  TXTForm::FormatToStringTime4(timer_Txt, static_cast<double>(time_generation));
+}
 
 void GenerationPogressPanel::BaseGenerationTime() {
   const LnObj* hub = LnObj::sin;
@@ -61,3 +105,17 @@ void GenerationPogressPanel::CheckTimerBeforeUP() {
   if (up->cardGenerationSpeed_UpTecno > 0)
     time_generation = Whole(static_cast<float>(time_generation) / up->cardGenerationSpeed_UpTecno);
 }
+
+void GenerationPogressPanel::CheckTimerBeforeUP_Online() {
+  if (time_generation <= 0) return;
+  // An idle or not yet started line (factor 1 or 0) leaves the time alone: dividing by less than
+  // 1 would lengthen the generation, by 0 stop it for good. An ended line is not undone either,
+  // since that too would take back time the player already had.
+  const float m = BonusForOnlinePoints::modulesSpeed_Multip;
+  if (!(m >= 1)) return;
+  time_generation = Whole(static_cast<float>(time_generation) / m);
+}
+
+void GenerationPogressPanel::RewardBonus() { time_generation = std::max<int32_t>(0, time_generation - bonusForReward); }
+
+void GenerationPogressPanel::QuantSkipTime() { time_generation = 0; }

@@ -15,6 +15,18 @@
 #include "Math-Text-UI/TXTForm.h"
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Sciens/AI/AI.h"
+#include "Sciens/AllScienist.h"
+#include "Sciens/DataBaseSciens.h"
+
+namespace {
+
+void UniversityBonus() {
+  const LnObj* hub = LnObj::sin;
+  if (DataBaseSciens* lab = DataBaseSciens::instanse ? DataBaseSciens::instanse : (hub ? hub->dataBaseSciens : nullptr))
+    lab->KnowUniverBonus();
+}
+
+}  // namespace
 
 float* TotalCardBonus::KindField(int kind) {
   float* fields[kindCount] = {&miniGame_Cost_0,
@@ -84,6 +96,15 @@ void TotalCardBonus::CalcAllBonusesValue(const EnergoCard* card1, const EnergoCa
       case 25:
         field = allBonuses[static_cast<size_t>(kind)];
         break;
+      case 12: {
+        // The scientists' profits are rescaled from the old percent to the new one.
+        const float previous = field;
+        if (NumBonusChange(kind, field, allBonuses) == kind) {
+          UniversityBonus();
+          if (LnObj::sin && LnObj::sin->allScienist) LnObj::sin->allScienist->KnowSpeedEnergoCard(previous, field);
+        }
+        break;
+      }
       default:
         if (NumBonusChange(kind, field, allBonuses) == kind) ReactTo(kind);
     }
@@ -126,6 +147,9 @@ void TotalCardBonus::ReactTo(int kind) {
       break;
     case 13:
       if (hub->ai) hub->ai->CalcCostNow();
+      break;
+    case 14:
+      UniversityBonus();
       break;
     case 15:
       if (hub->computerLinePr) hub->computerLinePr->CalcAllBefereUpFcoinsBonus();

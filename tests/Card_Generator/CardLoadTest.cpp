@@ -153,7 +153,7 @@ TEST(CardLoad, FullResetEmptiesTheGeneratorAndRebindsTheCards) {
   s.cp().StartBlock();
   ASSERT_EQ(s.cp().generatorLvl, 4);
   GenerationPogressPanel::time_generation = 300;
-  s.cp().generatorPanel->StartGeneration(300);
+  s.cp().generatorPanel->GeneratorStart_OnLoad();
 
   struct Counter {
     int calls = 0;
