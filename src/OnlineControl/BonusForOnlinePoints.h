@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Engine/Core/Component.h"
@@ -65,20 +66,52 @@ class BonusForOnlinePoints : public Engine::Component {
   // Shown while any bonus line runs.
   Engine::GameObject* medalOnline = nullptr;
 
-  // Restores the lines from the saved text (every line idle when it is empty), derives the
-  // factors and follows the one-second tick.
+  // Purchases add their duration to what is left; a timer stays below this (34 years), so the
+  // countdown always fits the int.
+  static constexpr int32_t longestTimer = 1 << 30;
+
+  // Restores the lines from the saved text (every line idle when it is empty or unreadable),
+  // derives the factors, refreshes the shop screen and follows the one-second tick.
   void StartBlock(const std::string& onlineBonuses = {});
   // Every factor from the running levels and timers.
   void CalcBonus();
+  // The shop screen after loading: buy buttons, running-timer blocks, marker.
+  void LoadDataStart();
+  // Opens the running-timer block of each running line's level in its row.
+  void OpenCloseTimer();
+  // Shows the marker while any line has time left.
+  void OpenCloseMedal();
+
+  // Buys level currentBlockNum of line currentLine.
+  void UpAll();
+  // One purchase of a line; the second form runs univAp before speedAction.
+  void UpBonus(int32_t& workNum, int32_t& timer, float& multip, const std::function<void()>& speedAction,
+               int bonusLine);
+  void UpBonus(int32_t& workNum, int32_t& timer, float& multip, const std::function<void()>& speedAction,
+               const std::function<void()>& univAp, int bonusLine);
+
   // Tick handler: each running line counts down a second; an expired one goes idle and its
   // owner recomputes.
   void TimingBonus();
-  // Shows the marker while any line has time left.
-  void OpenCloseMedal();
-  // The JSON of the lines' timers and running levels (record SaveBonusOnlineValue).
+  // One second of one line; the second form runs baseUniv before speedAction.
+  void ProcessBonus(int32_t& timer, int32_t& workNum, float& multip, int baseValue, int numLine,
+                    const std::function<void()>& speedAction);
+  void ProcessBonus(int32_t& timer, int32_t& workNum, float& multip, int baseValue, int numLine,
+                    const std::function<void()>& speedAction, const std::function<void()>& baseUniv);
+
+  // The JSON of a SaveBonusOnlineValue of the current state.
   static std::string SaveDataToJson();
-  // Applies a text written by SaveDataToJson; false (nothing changed) when it cannot be read.
+  // Applies a text written by SaveDataToJson; false (every line idle) when it cannot be read.
   static bool LoadDataToJson(const std::string& json);
+
+  // A line's fields by its index 0..8 (anything else is line 8).
+  static int32_t& LineTimer(int line);
+  static int32_t& LineWorkNum(int line);
+  static float& LineMultip(int line);
+  // 1 for the multipliers, 0 for the additive manual chance.
+  static float IdleValue(int line) { return line == handleChance_LineNym ? 0.0f : 1.0f; }
+  // The owner's recalculation of a line's boosted value (for line 5 the second of the two).
+  static void Recalculate(int line);
 
   // Every line idle, as before the shop has run.
   static void ResetStatics();

@@ -40,6 +40,7 @@
 #include "Medals/MedalManag.h"
 #include "Mini_Game/MiniGameManager.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
+#include "OnlineControl/GetPrizeForEvent/DataBaseGetPrizeOnline.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Scenes/BuildAILab.h"
 #include "Scenes/BuildAchievements.h"
@@ -141,6 +142,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   hub->gamePlatform = b.Manager<GamePlatform>(managers, "GamePlatform");
   hub->cardProgress = b.Manager<CardProgress>(managers, "CardProgress");
   hub->cardBonus = b.Manager<TotalCardBonus>(managers, "TotalCardBonus");
+  hub->dataGetPrizeOnline = b.Manager<DataBaseGetPrizeOnline>(managers, "DataBaseGetPrizeOnline");
   hub->onlineBonus = b.Manager<BonusForOnlinePoints>(managers, "BonusForOnlinePoints");
   hub->openCloseOnline = b.Manager<OpenClose_OnlineFirst_Panel>(managers, "OpenClose_OnlineFirst_Panel");
   b.Manager<MiniGameManager>(managers, "MiniGameManager");

@@ -59,7 +59,7 @@ TEST_F(OnlineBonus, SavedLinesResumeWithTheirFactors) {
 
 TEST_F(OnlineBonus, UnreadableTextStartsIdleAndIsLogged) {
   int errors = 0;
-  Engine::Debug::SetSink([&](Engine::Debug::Level level, std::string_view) { errors += level == Engine::Debug::Level::Error; });
+  Engine::Debug::SetSink([&](Engine::Debug::Level level, std::string_view) { errors += level == Engine::Debug::Level::Warning; });
   BonusForOnlinePoints::energy_Timer = 9;
   shop->StartBlock("{not json");
   Engine::Debug::SetSink({});
