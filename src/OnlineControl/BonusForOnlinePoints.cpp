@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "Card_Generator/CardProgress.h"
+#include "Card_Generator/GeneratorCardPanel.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
@@ -88,8 +90,11 @@ void BonusForOnlinePoints::Recalculate(int line) {
       if (hub->mnPr && hub->cardBonus && comp) hub->TotatNeitrino_MultiplierBonus();
       break;
     case energy_LineNym: Calc::AppointNewProfit_Atoms(); break;
-    // The module generator reads its factor when a generation starts.
-    case modulesSpeed_LineNym: break;
+    // New generations read the factor when they start; a running one is rescaled here.
+    case modulesSpeed_LineNym:
+      if (hub->cardProgress && hub->cardProgress->generatorPanel)
+        hub->cardProgress->generatorPanel->CheckTimerBeforeUPSpeed_OnlineBonus();
+      break;
     case knowledge_LineNym:
       if (hub->allScienist) hub->allScienist->KnowSpeedOnlineBonus();
       break;

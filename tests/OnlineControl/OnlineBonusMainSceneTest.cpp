@@ -11,6 +11,7 @@
 
 #include "Atoms/AllSlots.h"
 #include "Atoms/Atom.h"
+#include "Card_Generator/GenerationPogressPanel.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Debug.h"
 #include "Engine/Settings/PlayerPrefs.h"
@@ -202,3 +203,22 @@ TEST(OnlineBonusMainSceneSave, AnUnreadableRecordStartsIdleAndTheSaveStillLoads)
 }
 
 }  // namespace
+
+// The module-speed line rescales a running generation when bought; its end leaves the time alone.
+TEST(OnlineBonusMainSceneSave, TheModuleSpeedLineShortensARunningGenerationOnce) {
+  StoreGame("", 1);
+  {
+    SaveTest::GameScene g;
+    GenerationPogressPanel::time_generation = 1000;
+    B::currentLine = B::modulesSpeed_LineNym;
+    B::currentBlockNum = 0;
+    g.hub().onlineBonus->UpAll();
+    EXPECT_EQ(B::modulesSpeed_Multip, 1.5f);
+    EXPECT_EQ(GenerationPogressPanel::time_generation, 666);
+    B::modulesSpeed_Timer = 1;
+    g.hub().onlineBonus->TimingBonus();
+    EXPECT_EQ(B::modulesSpeed_Multip, 1.0f);
+    EXPECT_EQ(GenerationPogressPanel::time_generation, 666);
+  }
+  ResetGameStatics();
+}
