@@ -55,7 +55,7 @@ TEST_F(DataCentreHelpWindow, BothHelpPanelsAndTwoOffersWithTheMouse) {
     Steps(2);
     ASSERT_TRUE(ocp.getlearningPrisePanel->activeInHierarchy());
     Capture("dc-help-main-gift-" + shape + ".png");
-    Click(*ocp.getlearningPrisePanel->Find("Close"));
+    Click(*ocp.getlearningPrisePanel->Find("Window/Close"));
     EXPECT_FALSE(ocp.getlearningPrisePanel->activeInHierarchy());
     Capture("dc-help-main-" + shape + ".png");
     Click(*ocp.baselearningPanel->Find("Window/Topic2"));

@@ -111,11 +111,12 @@ GameObject* RowsGlow(SceneKit& ui, GameObject* w, float firstRow) {
   return glow;
 }
 
-// A price line inside a button: an icon and a number.
+// A price line inside a button: an icon and a number, with a gap between them (the ticket's
+// picture fills its whole box).
 Engine::Text* Price(SceneKit& ui, GameObject* button, Vector2 at, const std::string& icon, Color tint,
                     const std::string& text = {}) {
   ui.Img(ui.Box(button, "Icon", {at.x - 45.0f, at.y}, {54.0f, 54.0f}), icon, tint);
-  return ui.Label(button, "Price", {at.x + 40.0f, at.y}, {110.0f, 60.0f}, 38, kInk, TextAnchor::MiddleLeft, text);
+  return ui.Label(button, "Price", {at.x + 52.0f, at.y}, {110.0f, 60.0f}, 38, kInk, TextAnchor::MiddleLeft, text);
 }
 
 // The window that explains the hand distribution before its first use.

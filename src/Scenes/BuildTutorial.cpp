@@ -147,11 +147,11 @@ void BuildAchievementHands(SceneKit& ui, LnObj& hub, LearningMngr2& learn) {
 }
 
 // The prize for opening the learning panel the first time; the switchboard shows it over the
-// learning panel.
+// learning panel, whose controls its backdrop holds until the prize is taken.
 void BuildLearningPrize(SceneKit& ui, GameObject* panelLayer, OpenClosePanels* ocp, LearningMngr2& learn) {
   if (!panelLayer || !ocp || ocp->getlearningPrisePanel) return;
-  GameObject* w = ui.Box(panelLayer, "LearningPrizePanel", {0.0f, 0.0f}, {760.0f, 620.0f});
-  ui.Img(w, "panel_window", kWindow, true);
+  GameObject* w = nullptr;
+  GameObject* panel = ui.Overlay(panelLayer, "LearningPrizePanel", {760.0f, 620.0f}, &w);
   TextBinding::On(ui.Label(w, "Title", {0.0f, 230.0f}, {680.0f, 90.0f}, 56, kAccent), &TranslateData::congratulated_ACH);
   auto amount = [&](const std::string& name, float y, const std::string& sprite, Color color, const std::string& text) {
     GameObject* row = ui.Box(w, name, {0.0f, y}, {560.0f, 100.0f});
@@ -166,8 +166,7 @@ void BuildLearningPrize(SceneKit& ui, GameObject* panelLayer, OpenClosePanels* o
   TextBinding::On(label, &TranslateData::getSredingerString);
   // Taking it is the only way out, so the prize is never lost.
   OnClick(take, &learn, [l = &learn] { l->GetLearningBonus(); });
-  w->SetActive(false);
-  ocp->getlearningPrisePanel = w;
+  ocp->getlearningPrisePanel = panel;
 }
 
 // The screen fitting. The canvases expand so the whole 1080 x 1920 reference lies in any window

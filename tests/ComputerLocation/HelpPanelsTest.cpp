@@ -7,6 +7,8 @@
 #include "ComputerLocation/CompLearnController.h"
 #include "DataCentreScene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectUtility.h"
 #include "Engine/UI/Text.h"
 #include "Language/Language.h"
 #include "Language/TranslateData.h"
@@ -148,7 +150,7 @@ TEST(HelpPanels, TheFirstOpeningGivesTheGiftOnce) {
 
   // The gift's button pays and puts it away; the help stays.
   const int quants = g.hub().mnPr->quant;
-  ASSERT_TRUE(gift->Find("Close")->GetComponent<Engine::Button>()->Press());
+  ASSERT_TRUE(gift->Find("Window/Close")->GetComponent<Engine::Button>()->Press());
   EXPECT_FALSE(gift->activeSelf());
   EXPECT_EQ(g.hub().mnPr->quant, quants + 2);
   EXPECT_TRUE(p.baselearningPanel->activeSelf());
@@ -157,6 +159,39 @@ TEST(HelpPanels, TheFirstOpeningGivesTheGiftOnce) {
   p.OpenLearningPanel();
   EXPECT_FALSE(gift->activeSelf());
   EXPECT_EQ(g.Events("Press_Learnig_First_Location"), 1);
+}
+
+// Taps on the help's own controls, which lie beside the gift, reach them only once it is taken.
+TEST(HelpPanels, TheGiftsBackdropHoldsTheHelpBelowIt) {
+  Help g;
+  OpenClosePanels& p = g.ocp();
+  p.OpenLearningPanel();
+  GameObject* gift = p.getlearningPrisePanel;
+  GameObject* help = p.baselearningPanel;
+  ASSERT_TRUE(gift->activeInHierarchy());
+  Engine::EventSystem events(*g.scene);
+  auto tap = [&](const char* path) {
+    GameObject* o = help->Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const Engine::Vector2 at =
+        Engine::RectUtility::CanvasToScreen(*o, Engine::RectUtility::WorldRectInCanvas(*o).center());
+    events.PointerDown(at);
+    events.PointerUp(at);
+  };
+  for (const char* path : {"Window/Topic0", "Window/Topic3", "Window/Topic15", "Window/Close"}) {
+    SCOPED_TRACE(path);
+    tap(path);
+    EXPECT_TRUE(help->activeInHierarchy());
+    EXPECT_TRUE(gift->activeInHierarchy());
+    for (int i = 0; i < 16; ++i) EXPECT_FALSE(help->Find("Window/Chosen" + std::to_string(i))->activeSelf()) << i;
+  }
+
+  ASSERT_TRUE(gift->Find("Window/Close")->GetComponent<Engine::Button>()->Press());
+  ASSERT_FALSE(gift->activeInHierarchy());
+  tap("Window/Topic3");
+  EXPECT_TRUE(help->Find("Window/Chosen3")->activeSelf());
+  tap("Window/Close");
+  EXPECT_FALSE(help->activeInHierarchy());
 }
 
 }  // namespace

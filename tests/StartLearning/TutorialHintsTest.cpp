@@ -312,7 +312,7 @@ TEST(LearningPrize, ClaimingPaysAntimatterAndQuantsAndClosesThePrize) {
   // The switchboard shows it over the learning panel, on the panel layer.
   s.ocp->infoCanvas->gameObject()->SetActive(true);
   prize->SetActive(true);
-  ASSERT_TRUE(prize->Find("Close")->GetComponent<Engine::Button>()->Press());
+  ASSERT_TRUE(prize->Find("Window/Close")->GetComponent<Engine::Button>()->Press());
   EXPECT_FLOAT_EQ(s.mn->antimatterScore, antimatter + 100.0f);
   EXPECT_EQ(s.mn->quant, quants + 2);
   EXPECT_FALSE(TutorialScene::Shown(prize));
