@@ -141,6 +141,10 @@ TEST_F(DataCentrePrestige, ARandomDistributionResetsTheRunAndRemembersItsDraw) {
     EXPECT_TRUE(Prestige::On(g.panel.closeBttn));
     EXPECT_TRUE(Prestige::On(g.panel.goldTrazistorBttn));
     EXPECT_FALSE(Prestige::On(g.panel.getPrestigeBttn));
+    // The panel left open shows the reset run: nothing to place, the lines beyond the first closed.
+    EXPECT_EQ(g.panel.quaPrestTxt->text, "0.00");
+    EXPECT_FALSE(g.panel.allCompLine[0]->closeGO->activeSelf());
+    EXPECT_TRUE(g.panel.allCompLine[1]->closeGO->activeSelf());
     if (k.tutorialOver) {
       EXPECT_EQ(PlayerPrefs::GetInt("lineNum_DC"), k.line);
       EXPECT_EQ(PlayerPrefs::GetInt("bustNum_DC"), k.boost);

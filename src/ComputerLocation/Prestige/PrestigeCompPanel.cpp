@@ -200,6 +200,11 @@ Engine::Routine PrestigeCompPanel::PrestigeVisual(int line, int boost) {
   }
   if (line >= 0 && static_cast<size_t>(line) < allCompLine.size() && allCompLine[static_cast<size_t>(line)])
     allCompLine[static_cast<size_t>(line)]->AppointValueText();
+  // The run is reset: the value and the covers say so at once, not at the next showing.
+  comp = Model();
+  TXTForm::FormStrFloat(quaPrestTxt, comp ? comp->prestigeNow : 0.0);
+  for (size_t i = 0; i < allCompLine.size(); ++i)
+    if (allCompLine[i]) Show(allCompLine[i]->closeGO, !comp || static_cast<int>(i) >= comp->allOpenLine);
   SetInteractable(closeBttn, true);
   SetInteractable(goldTrazistorBttn, true);
 }
