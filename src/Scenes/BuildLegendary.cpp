@@ -115,7 +115,8 @@ void Seat(SceneKit& ui, GameObject* root, Loc where, Vector2 pos, Vector2 anchor
   ui.Img(ui.Box(seat->plus, "Icon", {0.0f, 0.0f}, {60.0f, 60.0f}), "icon_plus", kLegend);
   seat->sceintisrPhotoImg = ui.Img(ui.Box(o, "Photo", {0.0f, 0.0f}, {100.0f, 100.0f}), "scientist_09");
   seat->sceintisrPhotoImg->gameObject()->SetActive(false);
-  GameObject* badge = ui.Box(o, "Level", {-textSide * 42.0f, 42.0f}, {46.0f, 46.0f});
+  // On the photo, so an empty seat shows no level.
+  GameObject* badge = ui.Box(seat->sceintisrPhotoImg->gameObject(), "Level", {-textSide * 42.0f, 42.0f}, {46.0f, 46.0f});
   ui.Img(badge, "disc_level", kLevel);
   seat->levelNowTxt = ui.Label(badge, "Text", {0.0f, 0.0f}, {42.0f, 42.0f}, 22, kLevelInk);
   seat->bonusTxt = ui.Label(o, "Bonus", {textSide * (kDisc / 2 + 75.0f), 0.0f}, {140.0f, 60.0f}, 24, kKnowledge,

@@ -40,6 +40,8 @@ TEST(LegendaryScreen, OneSeatOnEachLocationsScreenInLocationOrder) {
     EXPECT_EQ(seat.locations, c.where) << c.screen;
     EXPECT_TRUE(seat.plus->activeSelf()) << c.screen;
     EXPECT_FALSE(seat.sceintisrPhotoImg->gameObject()->activeSelf()) << c.screen;
+    // An empty seat shows no level badge.
+    EXPECT_FALSE(seat.levelNowTxt->gameObject()->activeInHierarchy()) << c.screen;
     const Engine::GameObject* up = seat.gameObject();
     while (up->parent()) up = up->parent();
     EXPECT_EQ(up, s.scene->Find(c.screen)) << c.screen;
