@@ -72,23 +72,7 @@ Engine::Image* Bar(SceneKit& ui, GameObject* parent, Vector2 pos, Vector2 size) 
 // A scrolling column: returns the content object that holds the rows.
 GameObject* ScrollList(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
                        float spacing, Engine::ScrollRect** scrollOut) {
-  GameObject* view = ui.Box(parent, name, pos, size);
-  view->AddComponent<Engine::RectMask2D>();
-  ui.Img(view, "", Color{0.0f, 0.0f, 0.0f, 0.01f}, true);
-  auto* scroll = view->AddComponent<Engine::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
-  GameObject* content = ui.scene.CreateObject("Content", view);
-  content->rect = {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-  auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
-  column->spacing = spacing;
-  column->childForceExpandHeight = false;
-  column->childControlHeight = true;
-  content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = content;
-  scroll->viewport = view;
-  if (scrollOut) *scrollOut = scroll;
-  return content;
+  return ui.ScrollColumn(ui.Box(parent, name, pos, size), spacing, scrollOut);
 }
 
 GameObject* Row(SceneKit& ui, GameObject* content, const std::string& name, float height) {

@@ -420,20 +420,7 @@ void BuildDataCentreLines(SceneKit& ui, LnObj& hub, GameObject* screen, GameObje
   view->rect.anchorMax = {0.5f, 1.0f};
   view->rect.sizeDelta = {kRowsWidth, -(kRowsTop + kRowsBottom)};
   view->rect.anchoredPosition = {kRowsX, (kRowsBottom - kRowsTop) / 2};
-  view->AddComponent<Engine::RectMask2D>();
-  ui.Img(view, "", Color{0.0f, 0.0f, 0.0f, 0.01f}, true);
-  auto* scroll = view->AddComponent<Engine::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
-  GameObject* content = ui.scene.CreateObject("Content", view);
-  content->rect = {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-  auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
-  column->spacing = 12.0f;
-  column->childForceExpandHeight = false;
-  column->childControlHeight = true;
-  content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = content;
-  scroll->viewport = view;
+  GameObject* content = ui.ScrollColumn(view, 12.0f);
 
   const Vector2 rowSize{kRowsWidth, kRowHeight};
   for (int i = 0; i < ComputerLineProgress::lineCount; ++i) {

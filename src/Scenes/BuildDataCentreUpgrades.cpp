@@ -53,21 +53,7 @@ Engine::Button* CloseButton(SceneKit& ui, GameObject* window, Vector2 size) {
 // A column that scrolls; rows that are hidden leave no gap.
 GameObject* ScrollList(SceneKit& ui, GameObject* parent, Vector2 pos, Vector2 size) {
   GameObject* view = ui.Box(parent, "Rows", pos, size);
-  view->AddComponent<Engine::RectMask2D>();
-  ui.Img(view, "", Color{0.0f, 0.0f, 0.0f, 0.01f}, true);
-  auto* scroll = view->AddComponent<Engine::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
-  GameObject* content = ui.scene.CreateObject("Content", view);
-  content->rect = {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-  auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
-  column->spacing = 14.0f;
-  column->childForceExpandHeight = false;
-  column->childControlHeight = true;
-  content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = content;
-  scroll->viewport = view;
-  return content;
+  return ui.ScrollColumn(view, 14.0f);
 }
 
 // One row: picture, name and description, then the levels over the cap, the effect now and

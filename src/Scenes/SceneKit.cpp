@@ -2,8 +2,12 @@
 
 #include "Engine/Media/ParticleSystem.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 
 using Engine::GameObject;
 
@@ -30,6 +34,26 @@ GameObject* SceneKit::Overlay(GameObject* layer, const std::string& name, Engine
   Img(*window, "panel_window", Palette::kWindow, true);
   slot->SetActive(false);
   return slot;
+}
+
+GameObject* SceneKit::ScrollColumn(GameObject* view, float spacing, Engine::ScrollRect** scrollOut) {
+  view->AddComponent<Engine::RectMask2D>();
+  // Catches the drags between the rows.
+  Img(view, "", Engine::Color{0.0f, 0.0f, 0.0f, 0.01f}, true);
+  auto* scroll = view->AddComponent<Engine::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  GameObject* content = scene.CreateObject("Content", view);
+  content->rect = {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+  auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
+  column->spacing = spacing;
+  column->childForceExpandHeight = false;
+  column->childControlHeight = true;
+  content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = content;
+  scroll->viewport = view;
+  if (scrollOut) *scrollOut = scroll;
+  return content;
 }
 
 Engine::Image* SceneKit::Img(GameObject* o, const std::string& sprite, Engine::Color color, bool catchesTaps) {

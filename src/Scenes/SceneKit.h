@@ -11,6 +11,7 @@ namespace Engine {
 class Button;
 class Image;
 class ParticleSystem;
+class ScrollRect;
 class Text;
 }  // namespace Engine
 
@@ -72,6 +73,10 @@ struct SceneKit {
   // the window (the layer is what the switchboard shows) and the window in its middle.
   Engine::GameObject* Overlay(Engine::GameObject* layer, const std::string& name, Engine::Vector2 size,
                               Engine::GameObject** window);
+
+  // Makes view a vertical scroll view whose rows stack without gaps for hidden ones; returns the
+  // content object that holds the rows.
+  Engine::GameObject* ScrollColumn(Engine::GameObject* view, float spacing, Engine::ScrollRect** scrollOut = nullptr);
 
   // An emitter that waits to be played and sends one burst of count particles per play.
   Engine::ParticleSystem* Burst(Engine::GameObject* o, int count, float duration = 0.3f, float lifetime = 0.5f);
