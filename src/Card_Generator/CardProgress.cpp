@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Achive/Achivement.h"
+#include "Card_Generator/ChooseGeneratorQuaPanel.h"
 #include "Card_Generator/DataBaseCardGenerator.h"
 #include "Card_Generator/EnergoCard.h"
 #include "Card_Generator/GeneratorCardPanel.h"
@@ -222,6 +223,7 @@ void CardProgress::DrawingBox() {
       research ? static_cast<std::int64_t>(research->more_Drawing_Inc) * research->more_Drawing_lvl : 0;
   const std::int64_t fromCards = hub.cardBonus ? WholePart(hub.cardBonus->drawing_5Atom_11) : 0;
   box_FiveLvl = Calc::HoldInInt(fromCards + fromResearch + G::drawingBoxStandart);
+  if (generatorPanel) generatorPanel->AppointEver5LvlIncext();
 }
 
 // ---- generator level and chances -------------------------------------------------------------
@@ -272,6 +274,10 @@ void CardProgress::CalcCost_StartGen() {
   const float first = Step(total) + G::startGen_FirstAntimaterCost;
   const float last = Step(total + perStart) + G::startGen_FirstAntimaterCost;
   startGen_Antim_Cost = (first + last) * static_cast<float>(startGen_Drawing_Cost) * 0.5f / discount_StartGenAntimater;
+  if (generatorPanel) {
+    generatorPanel->AppointAntimaterTextVal();
+    generatorPanel->CheckBttnWork();
+  }
 }
 
 void CardProgress::CalcDiscount_StartGen() {
@@ -286,6 +292,10 @@ void CardProgress::ChangeStartGen_DrawingCost(int sum) {
   startGen_Drawing_Cost = std::max(d, 1);
   CalcCurrentValueCanceGenerationCard();
   CalcCost_StartGen();
+  if (generatorPanel) {
+    generatorPanel->Color_TextStartBttn();
+    generatorPanel->AppointAntimaterTextVal();
+  }
 }
 
 void CardProgress::MaxIterationOnOneTime() {
@@ -300,6 +310,14 @@ void CardProgress::MaxIterationOnOneTime() {
     startGen_Drawing_Cost = max_Drawing_Cost;
     CalcCurrentValueCanceGenerationCard();
     CalcCost_StartGen();
+  }
+  if (generatorPanel) {
+    generatorPanel->Color_TextStartBttn();
+    generatorPanel->AppointAntimaterTextVal();
+  }
+  if (quaDrawingObj) {
+    quaDrawingObj->AppointText(static_cast<float>(max_Drawing_Cost), static_cast<float>(startGen_Drawing_Cost));
+    quaDrawingObj->CheckBttn();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "Card_Generator/AllCardCells.h"
 #include "Engine/Core/Component.h"
 
+class ChooseGeneratorQuaPanel;
 class EnergoCard;
 class GeneratorCardPanel;
 class SlotForEnergoCard;
@@ -41,6 +42,8 @@ class CardProgress : public Engine::Component {
   // Mirrors the selected slot's card.
   EnergoCard* card_ForCompare = nullptr;
   AllCardCells allCardCells;
+  // The chooser of the drawings per start.
+  ChooseGeneratorQuaPanel* quaDrawingObj = nullptr;
   // Generator progress for destroying a card of each level.
   std::vector<float> pointsForDestroyCard;
   float coefDestroyCard = 1;

@@ -4,7 +4,9 @@
 
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/DataBaseCardGenerator.h"
+#include "Card_Generator/EnergoCardVisual.h"
 #include "Engine/Debug.h"
+#include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/Save.h"
 
@@ -34,15 +36,19 @@ void EnergoCard::ApointBonusValue(int numBonus, float valueBonus) {
 }
 
 void EnergoCard::AppointData_CreateNewCard(int lvl, int bonudQuanity1, EnergoCard* compareCard) {
-  (void)compareCard;  // the card's view compares against it
   cardLvl = lvl;
   bonusQuanity = bonudQuanity1;
+  if (thisCardVisual) thisCardVisual->AppointDatas_NewCard(*this, compareCard);
+  const CardProgress* progress = LnObj::sin ? LnObj::sin->cardProgress : nullptr;
+  if (progress && progress->newCard && progress->newCard->thisCardVisual)
+    progress->newCard->thisCardVisual->AppointNewCard_PointToDestroy(*progress->newCard);
 }
 
 void EnergoCard::AppointDatas_Load(int lvl, int bonudQuanity1) {
   EnsureValues();
   cardLvl = lvl;
   bonusQuanity = bonudQuanity1;
+  if (thisCardVisual) thisCardVisual->AppointDatas_CardInHandle(*this);
 }
 
 void EnergoCard::DestroyCard() {
@@ -58,6 +64,7 @@ void EnergoCard::DestroyCard() {
   cardLvl = -1;
   bonusQuanity = 0;
   bonusValue = FreshValues();
+  if (thisCardVisual) thisCardVisual->CloseCardObj();
 }
 
 void EnergoCard::CopyFrom(const EnergoCard& newCard) {
@@ -70,12 +77,27 @@ void EnergoCard::CopyFrom(const EnergoCard& newCard) {
   bonusQuanity = newCard.bonusQuanity;
 }
 
-void EnergoCard::ChangeDatas(const EnergoCard& newCard) { CopyFrom(newCard); }
+void EnergoCard::ChangeDatas(const EnergoCard& newCard) {
+  CopyFrom(newCard);
+  if (!thisCardVisual) return;
+  if (newCard.HasBonuses()) {
+    thisCardVisual->AppointDatas(*this);
+  } else {
+    thisCardVisual->CloseCardObj();
+  }
+}
 
 void EnergoCard::ChangeDatasWithoutVisualData(const EnergoCard& newCard) { CopyFrom(newCard); }
 
 void EnergoCard::ChangeDatasWithSave(const EnergoCard& newCard, int slotNum) {
   CopyFrom(newCard);
+  if (thisCardVisual) {
+    if (newCard.HasBonuses()) {
+      thisCardVisual->AppointDatas_CardInHandle(*this);
+    } else {
+      thisCardVisual->CloseCardObj();
+    }
+  }
   if (!LnObj::sin || !LnObj::sin->save) return;
   SaveMain& r = LnObj::sin->save->SVM;
   if (slotNum < 0 || static_cast<size_t>(slotNum) >= r.cardLvl.size() ||
@@ -92,4 +114,13 @@ void EnergoCard::ResetCard_New() {
   --cardLvl;
   bonusQuanity = 0;
   DestroyCard();
+}
+
+void EnergoCard::AppoinTranslateText() {
+  if (thisCardVisual) thisCardVisual->AppointTranslate(*this);
+}
+
+void EnergoCard::Start() {
+  AppoinTranslateText();
+  EventMaster::changeTranslate_Event.Add(this, &EnergoCard::AppoinTranslateText);
 }

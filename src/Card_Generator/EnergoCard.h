@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Component.h"
 
+class EnergoCardVisual;
+
 // An energy card (a module to the player): its level, how many bonus kinds it carries and the
 // value of each kind. A slot card's and the pending card's values are the save record's own
 // arrays, so a change of them is saved without a copy step.
@@ -19,6 +21,8 @@ class EnergoCard : public Engine::Component {
   Values bonusValue = FreshValues();
   bool isNewCard = false;
   bool isCompareCard = false;
+  // The card's view; none for a card made at run time.
+  EnergoCardVisual* thisCardVisual = nullptr;
 
   static Values FreshValues();
 
@@ -38,6 +42,10 @@ class EnergoCard : public Engine::Component {
   // The same copy, then the slot's level and kind count into the save record.
   void ChangeDatasWithSave(const EnergoCard& newCard, int slotNum);
   void ResetCard_New();
+  void AppoinTranslateText();
+
+ protected:
+  void Start() override;
 
  private:
   void EnsureValues();

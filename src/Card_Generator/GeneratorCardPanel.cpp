@@ -5,18 +5,27 @@
 #include "Ads/Ads.h"
 #include "Atoms/FieldSound.h"
 #include "Card_Generator/CardProgress.h"
+#include "Card_Generator/ChooseGeneratorQuaPanel.h"
+#include "Card_Generator/ByDrawForKnow.h"
+#include "Card_Generator/DataBaseCardGenerator.h"
+#include "Card_Generator/EnergoCardVisual.h"
 #include "Card_Generator/EnergoCard.h"
 #include "Card_Generator/GenerationPogressPanel.h"
 #include "Card_Generator/SlotForEnergoCard.h"
 #include "Card_Generator/TotalCardBonus.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug.h"
+#include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/FireBStats.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Math-Text-UI/TXTForm.h"
+#include "Math-Text-UI/UiManager.h"
 
 namespace {
 
@@ -58,7 +67,10 @@ Engine::Routine GeneratorCardPanel::IE_GenerationStart() {
   hub->CardInc(-static_cast<float>(d));
   hub->Antimater_Inc(-price);
   progress->startGen_TotalVal += d;
+  if (progress->newCard && progress->newCard->thisCardVisual) progress->newCard->thisCardVisual->CloseCardObj();
   if (progress->newCard && progress->newCard->HasBonuses()) Show(destroyModuleAnim, true);
+  // The offer acts on the pending card, which is empty until the finish.
+  upCardOneLvl.Close_Bttn();
 
   // The duration is taken before the destroyed card's points can raise the level.
   generationPanel.StartGeneration();
@@ -67,6 +79,7 @@ Engine::Routine GeneratorCardPanel::IE_GenerationStart() {
   DetsroyNewCard();
   GenerationProggress();
   Subscribe();
+  if (progress->quaDrawingObj) progress->quaDrawingObj->CheckBttn();
   co_await Engine::WaitForSecondsRealtime(animation_Timer);
 }
 
@@ -74,6 +87,7 @@ void GeneratorCardPanel::GeneratorStart_OnLoad() {
   if (GenerationPogressPanel::time_generation <= 0 || running_) return;
   generationPanel.StartGeneration(false);
   GenerationProggress();
+  if (CardProgress* progress = Progress(); progress && progress->quaDrawingObj) progress->quaDrawingObj->CheckBttn();
   Subscribe();
 }
 
@@ -96,6 +110,8 @@ void GeneratorCardPanel::GenerationCard() {
   ApplyCardButtton(true);
   const int lvl = progress->newCard ? progress->newCard->cardLvl : -1;
   Engine::Debug::Log("Карта создалась " + std::to_string(lvl));
+  if (progress->newCard) upCardOneLvl.Open_AppointDatas(*progress->newCard);
+  if (progress->quaDrawingObj) progress->quaDrawingObj->CheckBttn();
   CheckBttnWork();
 }
 
@@ -104,6 +120,7 @@ void GeneratorCardPanel::DetsroyNewCard() {
   if (!progress) return;
   if (progress->newCard) progress->newCard->DestroyCard();
   progress->Appoint_GeneratorLvl();
+  AppointReactorProgress();
   Invoke("GenFragmentsAnim", [this] { GenFragmentsAnim(); }, invokeDelay);
 }
 
@@ -128,11 +145,14 @@ void GeneratorCardPanel::ApplyCard() {
   pending.ChangeDatas(*progress->card_ForCompare);
   slot->card->ChangeDatasWithSave(incoming, slot->slotNum);
   progress->card_ForCompare->ChangeDatas(*slot->card);
-  if (!pending.HasBonuses()) {
+  if (pending.HasBonuses()) {
+    if (pending.thisCardVisual) pending.thisCardVisual->AppointNewCard_PointToDestroy(pending);
+  } else {
     Engine::Debug::Log("Нет бонусов внутри новой карты, закрываем ее");
     pending.DestroyCard();
     ApplyCardButtton(false);
   }
+  if (pending.thisCardVisual) pending.thisCardVisual->AppointDatas_NewCard(pending, progress->card_ForCompare);
   slot->CardStatusVisual();
 
   auto card = [progress](size_t i) {
@@ -141,6 +161,7 @@ void GeneratorCardPanel::ApplyCard() {
   };
   if (LnObj::sin && LnObj::sin->cardBonus) LnObj::sin->cardBonus->CalcAllBonusesValue(card(0), card(1), card(2));
   EventMaster::applyCard_Event.Raise();
+  upCardOneLvl.Close_Bttn();
 }
 
 void GeneratorCardPanel::ApplyCardButtton(bool work) {
@@ -179,14 +200,151 @@ void GeneratorCardPanel::SkipTimerForQuant() {
 bool GeneratorCardPanel::CheckGeneratorWorks() const { return GenerationPogressPanel::IsGeneratorWork(); }
 
 void GeneratorCardPanel::CheckBttnWork() {
+  Color_TextStartBttn();
   const LnObj* hub = LnObj::sin;
   const CardProgress* progress = Progress();
   bool can = false;
-  if (!CheckGeneratorWorks() && !running_ && hub && hub->mnPr && progress)
+  if (!CheckGeneratorWorks() && !running_ && !upCardOneLvl.InfoShown() && hub && hub->mnPr && progress)
     can = progress->allCardDrawing >= static_cast<float>(progress->startGen_Drawing_Cost) &&
           hub->mnPr->antimatterScore >= progress->startGen_Antim_Cost;
   if (startGenerationBttn) startGenerationBttn->interactable = can;
   Show(startGenerationAnim, can);
+}
+
+void GeneratorCardPanel::Color_TextStartBttn() {
+  const LnObj* hub = LnObj::sin;
+  const CardProgress* progress = Progress();
+  const DataBaseCardGenerator* colours = hub ? hub->dataCardGener : nullptr;
+  if (!hub || !hub->mnPr || !progress || !colours) return;
+  if (startGenAntimaterCost_ValTxt)
+    startGenAntimaterCost_ValTxt->color = hub->mnPr->antimatterScore >= progress->startGen_Antim_Cost
+                                              ? colours->meaning_MoreColor
+                                              : colours->meaning_LossColor;
+  if (startGenDrawingCostCost_ValTxt)
+    startGenDrawingCostCost_ValTxt->color =
+        progress->allCardDrawing >= static_cast<float>(progress->startGen_Drawing_Cost) ? colours->meaning_MoreColor
+                                                                                        : colours->meaning_LossColor;
+}
+
+void GeneratorCardPanel::AppointAntimaterTextVal() {
+  const CardProgress* progress = Progress();
+  if (!progress) return;
+  TXTForm::FormStr(startGenAntimaterCost_ValTxt, static_cast<double>(progress->startGen_Antim_Cost));
+  TXTForm::FormStr(startGenDrawingCostCost_ValTxt, static_cast<double>(progress->startGen_Drawing_Cost));
+}
+
+void GeneratorCardPanel::AppointEver5LvlIncext() {
+  if (const CardProgress* progress = Progress())
+    TXTForm::FormStr(boxValue_Txt, static_cast<double>(progress->box_FiveLvl), "+");
+}
+
+void GeneratorCardPanel::AppointCardText() {
+  if (const CardProgress* progress = Progress())
+    TXTForm::FormStr(allDrawings_Txt, static_cast<double>(progress->allCardDrawing));
+}
+
+void GeneratorCardPanel::AppointReactorLvlext() {
+  if (const CardProgress* progress = Progress())
+    TXTForm::FormStr(generatorLvl_Txt, static_cast<double>(progress->generatorLvl + 1));
+}
+
+void GeneratorCardPanel::AppointReactorProgress() {
+  const CardProgress* progress = Progress();
+  if (!progress) return;
+  const int lvl = progress->generatorLvl;
+  const auto& need = DataBaseCardGenerator::generator_lv_Up_Points;
+  if (lvl < 0 || static_cast<size_t>(lvl) >= need.size()) return;
+  const double needed = need[static_cast<size_t>(lvl)];
+  const double now = progress->curentGeneratorProgress;
+  TXTForm::FormStringTwoValue1(generatorProgress_Txt, needed, now);
+  UiManager::FillingImage(reactorProgress_Filling_Img, now, needed);
+}
+
+// ---- the screen shown and hidden ---------------------------------------------------------------
+
+void GeneratorCardPanel::ScreenShown() {
+  CardProgress* progress = Progress();
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    Show(generationPanel.thisGO, CheckGeneratorWorks());
+    if (progress) {
+      progress->MaxIterationOnOneTime();
+      progress->CalcPointForDestroyCard();
+    }
+    ApplyCardButtton(progress && progress->newCard && progress->newCard->HasBonuses());
+    AppointReactorLvlext();
+    AppointReactorProgress();
+    AppointAntimaterTextVal();
+    AppointEver5LvlIncext();
+  }
+  CheckBttnWork();
+  AppointCardText();
+  generationPanel.VisualAppoints();
+  if (progress) progress->CalcCost_StartGen();
+  if (listening_) return;
+  listening_ = true;
+  EventMaster::cardInc_Event.Add(this, &GeneratorCardPanel::AppointCardText);
+  EventMaster::cardInc_Event.Add(this, &GeneratorCardPanel::CheckBttnWork);
+  EventMaster::generatorCardChangeLvl_Event.Add(this, &GeneratorCardPanel::AppointReactorLvlext);
+  EventMaster::timerMain_Event.Add(this, &GeneratorCardPanel::CheckBttnWork);
+}
+
+void GeneratorCardPanel::ScreenHidden() {
+  upCardOneLvl.OpenInfoPanel(false);
+  if (destroyModuleAnim && destroyModuleAnim->activeSelf()) destroyModuleAnim->SetActive(false);
+  if (!listening_) return;
+  listening_ = false;
+  EventMaster::cardInc_Event.Remove(this, &GeneratorCardPanel::AppointCardText);
+  EventMaster::cardInc_Event.Remove(this, &GeneratorCardPanel::CheckBttnWork);
+  EventMaster::generatorCardChangeLvl_Event.Remove(this, &GeneratorCardPanel::AppointReactorLvlext);
+  EventMaster::timerMain_Event.Remove(this, &GeneratorCardPanel::CheckBttnWork);
+}
+
+// ---- raising the new card ----------------------------------------------------------------------
+
+void GeneratorCardPanel::PressToUpCard() {
+  if (Engine::PlayerPrefs::HasKey("UpCardInfo")) {
+    UpCardLvlForQuants();
+    return;
+  }
+  upCardOneLvl.OpenInfoPanel(true);
+  ApplyCardButtton(false);
+  CheckBttnWork();
+}
+
+void GeneratorCardPanel::CloseInfoPanel() {
+  upCardOneLvl.OpenInfoPanel(false);
+  const CardProgress* progress = Progress();
+  ApplyCardButtton(progress && progress->newCard && progress->newCard->HasBonuses());
+  CheckBttnWork();
+}
+
+void GeneratorCardPanel::NoShowMore() {
+  CloseInfoPanel();
+  Engine::PlayerPrefs::SetString("UpCardInfo", "UpCardInfo");
+}
+
+void GeneratorCardPanel::UpCardLvlForQuants() {
+  CardProgress* progress = Progress();
+  if (!progress || !progress->newCard) return;
+  EnergoCard& pending = *progress->newCard;
+  // Only a finished card of a level that has a next rank can be raised; anything else would take
+  // quants for nothing.
+  if (running_ || CheckGeneratorWorks() || !pending.HasBonuses() || pending.cardLvl < 0 ||
+      pending.cardLvl + 1 >= DataBaseCardGenerator::maxLvl_energo_Card)
+    return;
+  const int price = upCardOneLvl.cost_up;
+  if (!PayQuants(price)) return;
+  const int lvl = pending.cardLvl;
+  pending.cardLvl = -1;
+  pending.DestroyCard();
+  progress->DefineBonusesAndValue(lvl + 1);
+  upCardOneLvl.Close_Bttn();
+  upCardOneLvl.OpenInfoPanel(false);
+  ApplyCardButtton(true);
+  Show(upLvlAnim, true);
+  FireBStats::Modul_UpCard(lvl, price);
+  CheckBttnWork();
 }
 
 void GeneratorCardPanel::RestartGame() {
@@ -201,6 +359,12 @@ void GeneratorCardPanel::RestartGame() {
     progress->CalcPointForDestroyCard();
   }
   ApplyCardButtton(progress && progress->newCard && progress->newCard->HasBonuses());
+  AppointReactorLvlext();
+  AppointReactorProgress();
+  AppointAntimaterTextVal();
+  AppointEver5LvlIncext();
+  upCardOneLvl.Close_Bttn();
+  if (byDrawForKnow) byDrawForKnow->ResetGame();
 }
 
 void GeneratorCardPanel::CheckTimerBeforeUPSpeed() {

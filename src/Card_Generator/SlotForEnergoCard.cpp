@@ -5,6 +5,8 @@
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/DataBaseCardGenerator.h"
 #include "Card_Generator/EnergoCard.h"
+#include "Card_Generator/EnergoCardVisual.h"
+#include "Card_Generator/GeneratorCardPanel.h"
 #include "Engine/Debug.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
@@ -42,6 +44,11 @@ void SlotForEnergoCard::PressSLot() {
     if (progress->card_ForCompare && card) progress->card_ForCompare->ChangeDatas(*card);
     CardProgress::slotForChange = this;
     progress->allCardCells.MarkSelectedCard(this);
+    // The waiting card's values are marked against the newly chosen slot's card.
+    EnergoCard* pending = progress->newCard;
+    const bool running = progress->generatorPanel && progress->generatorPanel->CheckGeneratorWorks();
+    if (!running && pending && pending->HasBonuses() && pending->thisCardVisual)
+      pending->thisCardVisual->AppointDatas_NewCard(*pending, progress->card_ForCompare);
   }
   if (HoldsCard()) Show(scannerEff_L, true);
 }

@@ -352,6 +352,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildScienceLab(scene, *hub);
   // The legendary seats on every location screen and their shop and cards.
   BuildLegendary(scene, *hub);
+  BuildCardGeneratorScreen(scene, *hub);
   // The data centre's screen and its panels.
   BuildDataCentre(scene, *hub);
 

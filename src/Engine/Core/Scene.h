@@ -43,6 +43,8 @@ class Scene {
 
   void Begin();
   bool begun() const { return begun_; }
+  // The scene is being destroyed: objects go in build order, so others may be gone already.
+  bool tearingDown() const { return tearingDown_; }
   // Components the frame loops have looked at so far (Starts and per-frame callbacks): the
   // frame's cost, which must follow what is live rather than what exists.
   std::uint64_t componentVisits() const { return componentVisits_; }

@@ -1,0 +1,97 @@
+// The module generator's screen in a real window (under Xvfb when there is no display), played
+// with the mouse: a generation started for drawings and antimatter, skipped for quants, and the
+// new module applied to the first slot. Screenshots under
+// build/frontend-test-output/generator-*.png.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "Card_Generator/CardProgress.h"
+#include "Card_Generator/EnergoCard.h"
+#include "Card_Generator/GenerationPogressPanel.h"
+#include "Card_Generator/GeneratorCardPanel.h"
+#include "Card_Generator/SlotForEnergoCard.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/MnPr.h"
+#include "Main_Singlton/TransitionToReactor.h"
+#include "GameWindowTest.h"
+
+namespace {
+
+using Engine::GameObject;
+
+class CardGeneratorWindow : public FrontendTest::GameWindowTest {
+ protected:
+  GameObject& Enter() {
+    LnObj::sin->transitionTo->OpenCardLockation();
+    Steps(3);
+    return *session->scene().Find("ModuleGenerator/Screen");
+  }
+};
+
+TEST_F(CardGeneratorWindow, AModuleStartedSkippedAndAppliedWithTheMouse) {
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{443, 960}}) {
+    const std::string shape = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(shape);
+    Start(w, h);
+    LnObj& hub = *LnObj::sin;
+    CardProgress& cp = *hub.cardProgress;
+    GeneratorCardPanel& panel = *cp.generatorPanel;
+    GameObject& screen = Enter();
+    ASSERT_TRUE(screen.activeInHierarchy());
+
+    // Nothing to pay with yet: the start is off and says so by its red prices.
+    ASSERT_FALSE(panel.startGenerationBttn->interactable);
+    Capture("generator-empty-" + shape + ".png");
+
+    // Exactly one start's price, and one quant for the skip; the drawings come last, as their
+    // change refreshes the start control at once.
+    hub.Antimater_Inc(cp.startGen_Antim_Cost - hub.mnPr->antimatterScore);
+    hub.IncreaseQuants(1 - hub.mnPr->quant);
+    hub.CardInc(static_cast<float>(cp.startGen_Drawing_Cost) - cp.allCardDrawing);
+    Steps(2);
+    ASSERT_TRUE(panel.startGenerationBttn->interactable);
+    EXPECT_TRUE(panel.startGenerationAnim->activeSelf());
+    EXPECT_EQ(panel.allDrawings_Txt->text, "1");
+
+    Click(*screen.Find("Start/StartButton"));
+    ASSERT_GT(GenerationPogressPanel::time_generation, 0);
+    GameObject* countdown = screen.Find("Start/Countdown");
+    ASSERT_TRUE(countdown->activeInHierarchy());
+    EXPECT_FALSE(panel.startGenerationBttn->interactable);
+    EXPECT_FALSE(screen.Find("Chooser/Plus1")->GetComponent<Engine::Button>()->interactable);
+    EXPECT_EQ(panel.generationPanel.quantQuanityTxt->text, "1");
+    EXPECT_FALSE(panel.generationPanel.timer_Txt->text.empty());
+    Capture("generator-running-" + shape + ".png");
+
+    Click(*countdown->Find("Skip"));
+    EXPECT_EQ(GenerationPogressPanel::time_generation, 0);
+    EXPECT_EQ(hub.mnPr->quant, 0);
+    EXPECT_FALSE(countdown->activeInHierarchy());
+    EnergoCard& pending = *cp.newCard;
+    ASSERT_TRUE(pending.HasBonuses());
+    GameObject* newCard = screen.Find("Cards/NewCard");
+    ASSERT_TRUE(newCard->activeInHierarchy());
+    EXPECT_TRUE(panel.applyCardBttn->interactable);
+    Capture("generator-card-ready-" + shape + ".png");
+
+    // Slot 0 is selected and empty: the card goes in and nothing is left pending.
+    const int lvl = pending.cardLvl;
+    Click(*newCard->Find("Apply"));
+    EnergoCard& equipped = *cp.allCardCells.allSlots[0]->card;
+    EXPECT_EQ(equipped.cardLvl, lvl);
+    EXPECT_FALSE(pending.HasBonuses());
+    EXPECT_FALSE(newCard->activeInHierarchy());
+    EXPECT_TRUE(screen.Find("Slots/Slot0/Card")->activeInHierarchy());
+    EXPECT_FALSE(panel.applyCardBttn->interactable);
+    Capture("generator-applied-" + shape + ".png");
+    Stop();
+  }
+}
+
+}  // namespace
