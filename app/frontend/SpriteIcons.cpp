@@ -797,6 +797,59 @@ void SpriteLibrary::AddIcons() {
     const Color ink = InkOn(a.color);
     for (float x : {0.36f, 0.5f, 0.64f}) p.Line({x, 0.42f}, {x, 0.5f}, ink, 0.03f);
   });
+
+  // ---- the module generator's bonus kinds ------------------------------------------------------
+  // One icon per card bonus kind ("card_bonus_NN"): the subject it boosts, with a corner badge
+  // telling how (+ more, - cheaper, x stronger, % production).
+  Add("card_bonus_*", [](Painter& p, const SpriteArgs& a) {
+    SpriteArgs plain = a;
+    plain.number = -1;
+    const Color c = a.color;
+    const char* badge = "";
+    switch (a.number) {
+      case 0: Clock(p, plain); badge = "-"; break;                      // mini-game price
+      case 1:                                                            // more balls
+        for (float x : {0.25f, 0.5f, 0.75f}) p.Disc(x, 0.55f, 0.14f, c);
+        badge = "+"; break;
+      case 2: Antimatter(p, plain); badge = "%"; break;
+      case 3: Antimatter(p, plain); badge = "M"; break;                 // antimatter per merge
+      case 4: Neutrino(p, plain); badge = "%"; break;
+      case 5: Neutrino(p, plain); badge = "x"; break;
+      case 6: case 7:                                                    // atoms born higher
+        p.Disc(0.45f, 0.55f, 0.36f, c);
+        p.Label(a.number == 6 ? "+2" : "+3", {0.45f, 0.55f}, 0.36f, InkOn(c), true);
+        break;
+      case 8:                                                            // energy: a bolt
+        p.Convex({{0.55f, 0.96f}, {0.2f, 0.46f}, {0.46f, 0.46f}}, c);
+        p.Convex({{0.46f, 0.46f}, {0.2f, 0.46f}, {0.4f, 0.52f}, {0.74f, 0.54f}}, c);
+        p.Convex({{0.74f, 0.54f}, {0.48f, 0.54f}, {0.36f, 0.04f}}, c);
+        badge = "x"; break;
+      case 9: Chip(p, plain); badge = "+"; break;                       // generator runs
+      case 10: DrawingMark(p, c); badge = "M"; break;                    // drawings for merges
+      case 11: DrawingMark(p, c); badge = "5"; break;                    // drawings per grant
+      case 12: BookIcon(p, plain); badge = "%"; break;
+      case 13: Neuron(p, plain); badge = "-"; break;
+      case 14: UniversityIcon(p, plain); badge = "+"; break;
+      case 15: Circuit(p, plain); badge = "F"; break;                    // flops
+      case 16: Transistor(p, plain); badge = "+"; break;
+      case 17: Star(p, plain); badge = "+"; break;                       // gold transistors
+      case 18: Antimatter(p, plain); badge = "-"; break;
+      case 19: Transistor(p, plain); badge = "H"; break;                 // hand distribution
+      case 20: Reactor(p, plain); badge = "-"; break;
+      case 21: Reactor(p, plain); badge = "x"; break;
+      case 22: BurstMark(p, c); badge = "+"; break;                      // injections
+      case 23: Charge(p, plain); badge = "x"; break;
+      case 24: Charge(p, plain); badge = "13"; break;
+      default:                                                           // quants
+        p.Ring(0.5f, 0.5f, 0.3f, 0.42f, c);
+        p.Line({0.62f, 0.38f}, {0.86f, 0.1f}, c, 0.1f);
+        break;
+    }
+    if (*badge != '\0') {
+      p.Disc(0.8f, 0.2f, 0.2f, Shade(c, 0.35f));
+      p.Label(badge, {0.8f, 0.2f}, 0.3f, Towards(c, Color::white(), 0.6f), true);
+    }
+  });
 }
 
 }  // namespace Frontend

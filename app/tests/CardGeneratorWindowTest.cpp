@@ -8,17 +8,23 @@
 #include <string>
 #include <utility>
 
+#include "Card_Generator/BonusBlockInTotatPanel.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/EnergoCard.h"
 #include "Card_Generator/GenerationPogressPanel.h"
 #include "Card_Generator/GeneratorCardPanel.h"
+#include "Card_Generator/ProbabilityScaleCell.h"
 #include "Card_Generator/SlotForEnergoCard.h"
+#include "Card_Generator/TotalBonusPanel.h"
+#include "Card_Generator/TotalCardBonus.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/TransitionToReactor.h"
+#include "Math-Text-UI/TXTForm.h"
 #include "GameWindowTest.h"
 
 namespace {
@@ -90,6 +96,37 @@ TEST_F(CardGeneratorWindow, AModuleStartedSkippedAndAppliedWithTheMouse) {
     EXPECT_TRUE(screen.Find("Slots/Slot0/Card")->activeInHierarchy());
     EXPECT_FALSE(panel.applyCardBttn->interactable);
     Capture("generator-applied-" + shape + ".png");
+
+    // The chance cells follow the chooser: two drawings per start move the chance of level 1.
+    ProbabilityScaleCell& lowest = *panel.allPrbabilityCell_UI[0];
+    ASSERT_TRUE(lowest.thisGO->activeInHierarchy());
+    const auto expected = [&cp] {
+      std::string text;
+      TXTForm::FormStrFloat4(text, static_cast<double>(cp.current_Chanse_MakeCard[0]), "%");
+      return text;
+    };
+    Steps(150);
+    const std::string before = lowest.probabilityVal_Txt->text;
+    EXPECT_EQ(before, expected());
+    Click(*screen.Find("Chooser/Plus1"));
+    Steps(150);
+    EXPECT_EQ(cp.startGen_Drawing_Cost, 2);
+    EXPECT_EQ(lowest.probabilityVal_Txt->text, expected());
+    EXPECT_NE(lowest.probabilityVal_Txt->text, before);
+
+    // The bonus set of the equipped module, one row per kind it gives.
+    Click(*screen.Find("TotalBonusBttn"));
+    TotalBonusPanel* total = session->scene().FindObjectOfType<TotalBonusPanel>();
+    ASSERT_NE(total, nullptr);
+    size_t kinds = 0;
+    for (float v : hub.cardBonus->allBonuses) kinds += v > 0 ? 1 : 0;
+    ASSERT_GT(kinds, 0u);
+    for (size_t i = 0; i < total->allBonusLine.size(); ++i)
+      EXPECT_EQ(total->allBonusLine[i]->thisGo->activeInHierarchy(), i < kinds) << "row " << i;
+    EXPECT_FALSE(total->allBonusLine[0]->bonusValue->text.empty());
+    Capture("generator-bonus-set-" + shape + ".png");
+    Click(*total->gameObject()->Find("Window/Close"));
+    EXPECT_FALSE(total->gameObject()->activeInHierarchy());
     Stop();
   }
 }

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Card_Generator/TotalCardBonus.h"
 #include "ComputerLocation/AllLines.h"
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "ComputerLocation/Line_UI/CurrentLine.h"
@@ -537,6 +538,11 @@ Screen LabLocationPanel(const char* name, bool DataBaseResearh::*flag, void (Ope
 }
 
 // The AI lab's panels on the lab's panel layer, by name.
+GameObject* BonusSetPanel(OpenClosePanels& p) {
+  if (!p.infoCanvas || !LnObj::sin->cardBonus) return nullptr;
+  return p.infoCanvas->gameObject()->Find("SafeArea/TotalBonusPanel");
+}
+
 GameObject* AIPanel(const char* name) {
   return LnObj::sin->transitionTo->CanvasScientists->gameObject()->Find(std::string("Panels/") + name);
 }
@@ -902,6 +908,20 @@ const std::vector<Screen>& Screens() {
              [](OpenClosePanels&) { return LnObj::sin->allLines->technoCard; }},
       PANEL(compLiocationClosedPanel, OpenNoAccessCompLinePanel, CloseNoAccessCompLinePanal),
       LOCATION("module generator", OpenCardLockation, CanvasCard),
+      // The generator's bonus set with every row filled.
+      Screen{"module generator, bonus set", [](OpenClosePanels& p) { return BonusSetPanel(p) != nullptr; },
+             [](OpenClosePanels& p) {
+               Locations().OpenCardLockation();
+               std::vector<float>& sums = LnObj::sin->cardBonus->allBonuses;
+               for (size_t k = 0; k < 15 && k < sums.size(); ++k) sums[k] = 1234.5f;
+               p.OpenPanels(BonusSetPanel(p));
+             },
+             [](OpenClosePanels& p) {
+               p.ClosePanel(BonusSetPanel(p));
+               std::fill(LnObj::sin->cardBonus->allBonuses.begin(), LnObj::sin->cardBonus->allBonuses.end(), 0.0f);
+               Locations().GoToMainScene();
+             },
+             [](OpenClosePanels& p) { return BonusSetPanel(p); }},
   };
   return screens;
 }

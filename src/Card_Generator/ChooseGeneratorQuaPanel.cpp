@@ -1,4 +1,5 @@
 #include "Card_Generator/ChooseGeneratorQuaPanel.h"
+#include "Card_Generator/GeneratorCardPanel.h"
 
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/GenerationPogressPanel.h"
@@ -40,6 +41,7 @@ void ChooseGeneratorQuaPanel::PlusMinusBasse(int sum) {
     a = d + sum <= 0 ? 1 - d : sum;
   }
   progress->ChangeStartGen_DrawingCost(a);
+  if (progress->generatorPanel) progress->generatorPanel->AppointProbabilityCells();
   AppointText(static_cast<float>(m), static_cast<float>(progress->startGen_Drawing_Cost));
   CheckBttn();
 }

@@ -54,7 +54,7 @@ KindForm FormOf(int kind) {
   }
 }
 
-std::string ValueText(int kind, float v) {
+std::string FormValue(int kind, float v) {
   const KindForm f = FormOf(kind);
   std::string out;
   if (f.whole) {
@@ -104,7 +104,7 @@ void EnergoCardVisual::Fill(EnergoCard& card, Mode mode, const EnergoCard* compa
     if (Engine::Text* name = At(allbonuses_TextVal, row); name && td && j < td->bonusName.size())
       name->text = td->bonusName[j][Lang()];
     if (mode != Mode::NamesOnly) {
-      std::string text = ValueText(kind, values[j]);
+      std::string text = FormValue(kind, values[j]);
       Engine::Color colour = colours ? colours->standartColor : Engine::Color{1, 1, 1, 1};
       if (mode == Mode::NewCard && compareCard) {
         const float w = compareCard->ValueOf(kind);
@@ -135,6 +135,8 @@ void EnergoCardVisual::Fill(EnergoCard& card, Mode mode, const EnergoCard* compa
     for (size_t k = row; k < mainImage.size(); ++k)
       if (mainImage[k]) mainImage[k]->SetEnabled(false);
 }
+
+std::string EnergoCardVisual::ValueText(int kind, float value) { return FormValue(kind, value); }
 
 void EnergoCardVisual::AppointDatas(EnergoCard& card) {
   Fill(card, Mode::Plain, nullptr, "Произошла критическая ошибка AppointDatas");

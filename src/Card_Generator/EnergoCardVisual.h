@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -15,6 +16,8 @@ class Text;
 // comparison with the selected slot's card and the points the new card gives when destroyed.
 class EnergoCardVisual : public Engine::Component {
  public:
+  // A kind's value as the player reads it: sign, number and, for most kinds, a percent sign.
+  static std::string ValueText(int kind, float value);
   Engine::GameObject* thisGo = nullptr;
   Engine::Text* cardLvl_TextVal = nullptr;
   std::vector<Engine::GameObject*> allbonuses_Go;

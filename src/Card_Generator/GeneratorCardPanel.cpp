@@ -1,4 +1,5 @@
 #include "Card_Generator/GeneratorCardPanel.h"
+#include "Card_Generator/ProbabilityScaleCell.h"
 
 #include <string>
 
@@ -262,6 +263,44 @@ void GeneratorCardPanel::AppointReactorProgress() {
 
 // ---- the screen shown and hidden ---------------------------------------------------------------
 
+namespace {
+
+// Cells from the one below the lowest possible card level, eleven in all, kept inside the table.
+void ShowChances(const std::array<ProbabilityScaleCell*, 15>& cells, bool animated) {
+  const CardProgress* progress = Progress();
+  if (!progress) return;
+  const std::vector<float>& chance = progress->current_Chanse_MakeCard;
+  int f = 0;
+  for (size_t i = 0; i < cells.size() && i < chance.size(); ++i)
+    if (chance[i] > 0) {
+      f = static_cast<int>(i);
+      break;
+    }
+  const int s = f + 10 > 15 ? 5 : f;
+  const int first = s > 0 ? s - 1 : 0;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    ProbabilityScaleCell* cell = cells[i];
+    if (!cell) continue;
+    const int level = static_cast<int>(i);
+    if (level < first || level > first + 10) {
+      cell->CloseCell();
+      continue;
+    }
+    const float c = i < chance.size() ? chance[i] : 0.0f;
+    if (animated) {
+      cell->AppointData(c);
+    } else {
+      cell->AppointData12(c);
+    }
+  }
+}
+
+}  // namespace
+
+void GeneratorCardPanel::AppointProbabilityCells() { ShowChances(allPrbabilityCell_UI, true); }
+
+void GeneratorCardPanel::AppointProbabilityCellsReset() { ShowChances(allPrbabilityCell_UI, false); }
+
 void GeneratorCardPanel::ScreenShown() {
   CardProgress* progress = Progress();
   if (!shownOnce_) {
@@ -274,6 +313,7 @@ void GeneratorCardPanel::ScreenShown() {
     ApplyCardButtton(progress && progress->newCard && progress->newCard->HasBonuses());
     AppointReactorLvlext();
     AppointReactorProgress();
+    AppointProbabilityCells();
     AppointAntimaterTextVal();
     AppointEver5LvlIncext();
   }
@@ -285,6 +325,7 @@ void GeneratorCardPanel::ScreenShown() {
   listening_ = true;
   EventMaster::cardInc_Event.Add(this, &GeneratorCardPanel::AppointCardText);
   EventMaster::cardInc_Event.Add(this, &GeneratorCardPanel::CheckBttnWork);
+  EventMaster::generatorCardChangeLvl_Event.Add(this, &GeneratorCardPanel::AppointProbabilityCells);
   EventMaster::generatorCardChangeLvl_Event.Add(this, &GeneratorCardPanel::AppointReactorLvlext);
   EventMaster::timerMain_Event.Add(this, &GeneratorCardPanel::CheckBttnWork);
 }
@@ -296,6 +337,7 @@ void GeneratorCardPanel::ScreenHidden() {
   listening_ = false;
   EventMaster::cardInc_Event.Remove(this, &GeneratorCardPanel::AppointCardText);
   EventMaster::cardInc_Event.Remove(this, &GeneratorCardPanel::CheckBttnWork);
+  EventMaster::generatorCardChangeLvl_Event.Remove(this, &GeneratorCardPanel::AppointProbabilityCells);
   EventMaster::generatorCardChangeLvl_Event.Remove(this, &GeneratorCardPanel::AppointReactorLvlext);
   EventMaster::timerMain_Event.Remove(this, &GeneratorCardPanel::CheckBttnWork);
 }
@@ -361,6 +403,7 @@ void GeneratorCardPanel::RestartGame() {
   ApplyCardButtton(progress && progress->newCard && progress->newCard->HasBonuses());
   AppointReactorLvlext();
   AppointReactorProgress();
+  AppointProbabilityCellsReset();
   AppointAntimaterTextVal();
   AppointEver5LvlIncext();
   upCardOneLvl.Close_Bttn();

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "Ads/IGetingRewardBonus.h"
 #include "Card_Generator/GenerationPogressPanel.h"
 #include "Card_Generator/UpCardOneLvl.h"
@@ -17,6 +19,8 @@ class Text;
 // The module generator's screen: starts a generation for drawings and antimatter, counts it down
 // on the one-second tick, finishes it with a new card, skips or shortens it, and applies the new
 // card to the selected slot.
+class ProbabilityScaleCell;
+
 class GeneratorCardPanel : public Engine::Component, public IGetingRewardBonus {
  public:
   // Drawings owned, generator level (from 1), its progress, drawings per five atom levels, and
@@ -46,6 +50,8 @@ class GeneratorCardPanel : public Engine::Component, public IGetingRewardBonus {
   // Seconds after the pending card is destroyed until its fragments are shown.
   float invokeDelay = 0.5f;
   Engine::GameObject* upLvlAnim = nullptr;
+  // One chance cell per card level.
+  std::array<ProbabilityScaleCell*, 15> allPrbabilityCell_UI{};
 
   // The start control: pays drawings and antimatter and starts the countdown.
   void GeneratorStart();
@@ -82,6 +88,9 @@ class GeneratorCardPanel : public Engine::Component, public IGetingRewardBonus {
   void AppointEver5LvlIncext();
   void AppointCardText();
   void AppointReactorLvlext();
+  // The run of eleven chance cells around the lowest possible card level, animated or at once.
+  void AppointProbabilityCells();
+  void AppointProbabilityCellsReset();
   void AppointReactorProgress();
   // The screen shown and hidden: the first showing sets the screen up; every showing refreshes
   // it and follows drawings, generator level and the tick while it stays shown.

@@ -1,8 +1,10 @@
 // The module generator's screen on its location canvas: generator level and drawings, the three
 // card slots, the new card beside the selected slot's card, the start control with its prices,
 // the countdown block, the chooser of drawings per start and the drawings shop.
+#include <cstdio>
 #include <string>
 
+#include "Card_Generator/BonusBlockInTotatPanel.h"
 #include "Card_Generator/ByDrawForKnow.h"
 #include "Card_Generator/CardProgress.h"
 #include "Card_Generator/ChooseGeneratorQuaPanel.h"
@@ -10,16 +12,21 @@
 #include "Card_Generator/EnergoCard.h"
 #include "Card_Generator/EnergoCardVisual.h"
 #include "Card_Generator/GeneratorCardPanel.h"
+#include "Card_Generator/ProbabilityScaleCell.h"
 #include "Card_Generator/SlotForEnergoCard.h"
+#include "Card_Generator/TotalBonusPanel.h"
+#include "Card_Generator/TotalCardBonus.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Language/Little/CardBlockTranslate.h"
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
 #include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/OpenClosePanels.h"
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/ShownHidden.h"
@@ -79,9 +86,15 @@ EnergoCardVisual* CardView(SceneKit& ui, GameObject* view, float width, float to
     GameObject* row = ui.Box(view, "Bonus" + std::to_string(k), {0.0f, y}, {width - 16.0f, rowHeight - 4.0f});
     ui.Img(row, "panel_row_bg", Color{1.0f, 1.0f, 1.0f, 0.06f});
     const float half = (rowHeight - 4.0f) * 0.5f;
+    // The kind's icon on the left; name and value beside it.
+    const float icon = rowHeight - 14.0f;
+    const float inset = icon + 8.0f;
+    v->mainImage.push_back(ui.Img(ui.Box(row, "Icon", {-(width - 16.0f) * 0.5f + 4.0f + icon * 0.5f, 0.0f}, {icon, icon}),
+                                  "card_bonus_00", kAccent));
     v->allbonuses_TextVal.push_back(
-        ui.Label(row, "Name", {0.0f, half * 0.5f}, {width - 24.0f, half}, font, kInk));
-    v->allbonuses_Val.push_back(ui.Label(row, "Value", {0.0f, -half * 0.5f}, {width - 24.0f, half}, font, kInk));
+        ui.Label(row, "Name", {inset * 0.5f, half * 0.5f}, {width - 24.0f - inset, half}, font, kInk));
+    v->allbonuses_Val.push_back(
+        ui.Label(row, "Value", {inset * 0.5f, -half * 0.5f}, {width - 24.0f - inset, half}, font, kInk));
     row->SetActive(false);
     v->allbonuses_Go.push_back(row);
   }
@@ -167,6 +180,13 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
     tables->meaning_MoreColor = kMore;
     tables->meaning_LossColor = kLoss;
     tables->tranparent_Color = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    // One icon per bonus kind, drawn by the front end from the kind's number.
+    tables->iconBonus_Sprt.clear();
+    for (int k = 0; k < TotalCardBonus::kindCount; ++k) {
+      char name[16];
+      std::snprintf(name, sizeof name, "card_bonus_%02d", k);
+      tables->iconBonus_Sprt.emplace_back(name);
+    }
   }
 
   // Everything lies in the reference rect's middle, under the title and the legendary seat and
@@ -191,8 +211,9 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
   panel.generatorProgress_Txt = ui.Label(head, "ProgressText", {200.0f, -35.0f}, {540.0f, 46.0f}, 28, kInk);
 
   // The three slots.
-  Caption(ui, screen, "SlotsCaption", {0.0f, 590.0f}, {900.0f, 50.0f}, 32, &TranslateData::totalCardBonus_Txt, kDim,
+  Caption(ui, screen, "SlotsCaption", {0.0f, 590.0f}, {800.0f, 50.0f}, 32, &TranslateData::totalCardBonus_Txt, kDim,
           &CardBlockTranslate::totalCardBonus_Txt);
+  Engine::Button* totalBttn = ui.Button(screen, "TotalBonusBttn", {450.0f, 590.0f}, {70.0f, 70.0f}, "icon_list", kInk);
   GameObject* slots = ui.Box(screen, "Slots", {0.0f, 360.0f}, {1040.0f, 400.0f});
   for (int i = 0; i < DataBaseCardGenerator::allcard_MaxQuanity; ++i)
     if (SlotForEnergoCard* slot = progress->allCardCells.allSlots[static_cast<size_t>(i)]; slot && slot->card)
@@ -249,7 +270,36 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
   panel.genFragmentsAnim->SetActive(false);
 
   // The start control with its two prices, its highlight behind it.
-  GameObject* start = ui.Box(screen, "Start", {0.0f, -440.0f}, {1000.0f, 200.0f});
+  // The chance of each card level per start; a row keeps the shown run of eleven together.
+  GameObject* chances = ui.Box(screen, "Chances", {0.0f, -322.0f}, {1040.0f, 84.0f});
+  auto* chanceRow = chances->AddComponent<Engine::HorizontalLayoutGroup>();
+  chanceRow->spacing = 2.0f;
+  chanceRow->childAlignment = TextAnchor::MiddleCenter;
+  chanceRow->childControlWidth = false;
+  chanceRow->childControlHeight = false;
+  chanceRow->childForceExpandWidth = false;
+  chanceRow->childForceExpandHeight = false;
+  for (size_t i = 0; i < panel.allPrbabilityCell_UI.size(); ++i) {
+    GameObject* cellGo = ui.Box(chances, "Cell" + std::to_string(i), {0.0f, 0.0f}, {92.0f, 84.0f});
+    auto* cell = cellGo->AddComponent<ProbabilityScaleCell>();
+    cell->thisGO = cellGo;
+    cell->rate = 60.0f;
+    cell->barGradient.keys = {{0.0f, Color{0.55f, 0.60f, 0.80f, 1.0f}},
+                              {0.3f, Color{0.45f, 0.85f, 1.0f, 1.0f}},
+                              {1.0f, Color{1.0f, 0.80f, 0.35f, 1.0f}}};
+    GameObject* dial = ui.Box(cellGo, "Dial", {0.0f, 14.0f}, {54.0f, 54.0f});
+    cell->image_Transparency = ui.Img(dial, "disc", kSlotFree);
+    cell->barValueCircle = ui.Img(ui.Box(dial, "Bar", {0.0f, 0.0f}, {54.0f, 54.0f}), "ring_chance", kAccent);
+    cell->barValueCircle->type = Engine::Image::ImageType::Filled;
+    cell->barValueCircle->SetFillAmount(0.0f);
+    cell->barColor = cell->barValueCircle;
+    cell->cardNumVal_Txt = ui.Label(dial, "Level", {0.0f, 0.0f}, {44.0f, 40.0f}, 24, kInk, TextAnchor::MiddleCenter,
+                                    std::to_string(i + 1));
+    cell->probabilityVal_Txt = ui.Label(cellGo, "Chance", {0.0f, -28.0f}, {90.0f, 28.0f}, 20, kInk);
+    panel.allPrbabilityCell_UI[i] = cell;
+  }
+
+  GameObject* start = ui.Box(screen, "Start", {0.0f, -470.0f}, {1000.0f, 200.0f});
   panel.startGenerationAnim = ui.Box(start, "Highlight", {0.0f, 0.0f}, {680.0f, 190.0f});
   ui.Img(panel.startGenerationAnim, "button_glow", Color{0.45f, 1.0f, 0.55f, 0.45f});
   panel.startGenerationAnim->SetActive(false);
@@ -363,6 +413,34 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
         ->onClick.AddListener(&panel, [p = &panel] { p->NoShowMore(); });
     gTr->noShowMore_Txt = neverLabel;
     panel.upCardOneLvl.infoAboutUpCard = info;
+  }
+  // The summed bonuses of the equipped cards, one row per kind.
+  if (layer) {
+    GameObject* window = nullptr;
+    GameObject* sumPanel = ui.Overlay(layer, "TotalBonusPanel", {900.0f, 1500.0f}, &window);
+    auto* total = sumPanel->AddComponent<TotalBonusPanel>();
+    Caption(ui, window, "Title", {0.0f, 680.0f}, {700.0f, 80.0f}, 44, &TranslateData::totalCardBonus_Txt, kInk);
+    ui.Button(window, "Close", {400.0f, 700.0f}, {90.0f, 90.0f}, "icon_close")
+        ->onClick.AddListener(total, [sumPanel, ocp = hub.openClosePanels] {
+          if (ocp) ocp->ClosePanel(sumPanel);
+          else sumPanel->SetActive(false);
+        });
+    constexpr int kSumRows = 15;  // three cards carry at most fifteen kinds
+    for (int i = 0; i < kSumRows; ++i) {
+      GameObject* rowGo = ui.Box(window, "Row" + std::to_string(i), {0.0f, 580.0f - 85.0f * static_cast<float>(i)},
+                                 {840.0f, 80.0f});
+      auto* row = rowGo->AddComponent<BonusBlockInTotatPanel>();
+      row->thisGo = rowGo;
+      row->iconImg = ui.Img(ui.Box(rowGo, "Icon", {-380.0f, 0.0f}, {64.0f, 64.0f}), "card_bonus_00", kAccent);
+      row->bonusName = ui.Label(rowGo, "Name", {-80.0f, 0.0f}, {500.0f, 76.0f}, 28, kInk, TextAnchor::MiddleLeft);
+      row->bonusValue = ui.Label(rowGo, "Value", {300.0f, 0.0f}, {220.0f, 76.0f}, 32, kAccent, TextAnchor::MiddleRight);
+      total->allBonusLine.push_back(row);
+    }
+    // Through the switchboard, which raises the panel layer with it.
+    totalBttn->onClick.AddListener(total, [sumPanel, ocp = hub.openClosePanels] {
+      if (ocp) ocp->OpenPanels(sumPanel);
+      else sumPanel->SetActive(true);
+    });
   }
   gTr = nullptr;
 }
