@@ -26,7 +26,7 @@
 #include "Sciens/AI/NeironOrderPanel.h"
 #include "frontend/Screenshot.h"
 #include "frontend/Window.h"
-#include "TestDisplay.h"
+#include "GameWindowTest.h"
 
 namespace {
 
@@ -34,34 +34,11 @@ using Engine::GameObject;
 using Engine::Vector2;
 
 
-class AILabWindow : public ::testing::Test {
+class AILabWindow : public FrontendTest::GameWindowTest {
  protected:
-  void SetUp() override {
-    if (!FrontendTest::TestDisplay::Get().ok()) GTEST_SKIP() << "no X display and no Xvfb";
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  void TearDown() override {
-    Stop();
-    Engine::Screen::SetResolution(1080, 1920);
-    unsetenv("SDL_AUDIODRIVER");
-  }
   void Start(int w, int h) {
-    Stop();
-    Engine::Application::ResetRunState();
-    SessionOptions o;
-    o.memoryStore = true;
-    o.seconds = 0.0;
     // Long frames, so a neuron (40 s of game time) prints in a few hundred of them.
-    o.frameStep = 0.2;
-    session = std::make_unique<GameSession>(o);
-    Frontend::WindowOptions opts;
-    opts.width = w;
-    opts.height = h;
-    opts.onFrame = [this] { session->Frame(); };
-    window = std::make_unique<Frontend::Window>(opts);
-    ASSERT_TRUE(window->Open());
-    window->Attach(session->scene());
-    Steps(3);
+    GameWindowTest::Start(w, h, 0.2);
     hub = LnObj::sin;
     ASSERT_NE(hub, nullptr);
     shape = std::to_string(w) + "x" + std::to_string(h);
@@ -69,34 +46,10 @@ class AILabWindow : public ::testing::Test {
     hub->transitionTo->OpenScientists();
     Steps(20);  // the neuron tiles come one by one
   }
-  void Stop() {
-    if (window) window->Close();
-    window.reset();
-    session.reset();
-  }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) window->Step();
-  }
-  void Mouse(Uint32 type, Vector2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = window->windowId();
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<int>(at.x);
-    e.button.y = static_cast<int>(at.y);
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-  }
   void Click(const GameObject* o) {
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(o->activeInHierarchy()) << o->name;
-    const Engine::Rect r = Engine::RectUtility::WorldRectInCanvas(*o);
-    const Vector2 at = window->mapping().ScreenToWindow(Engine::RectUtility::CanvasToScreen(*o, r.center()));
-    Mouse(SDL_MOUSEBUTTONDOWN, at);
-    Steps(1);
-    Mouse(SDL_MOUSEBUTTONUP, at);
-    Steps(2);
+    GameWindowTest::Click(*o);
   }
   void Capture(const std::string& name) {
     Steps(1);
@@ -109,8 +62,6 @@ class AILabWindow : public ::testing::Test {
   GameObject* Frame() const { return hub->ai_frame->gameObject(); }
   GameObject* Lab(const std::string& path) const { return session->scene().Find("ScienceLab/" + path); }
 
-  std::unique_ptr<GameSession> session;
-  std::unique_ptr<Frontend::Window> window;
   LnObj* hub = nullptr;
   std::string shape;
 };

@@ -36,12 +36,14 @@ class GameWindowTest : public ::testing::Test {
     Engine::Screen::SetResolution(1080, 1920);
     unsetenv("SDL_AUDIODRIVER");
   }
-  void Start(int w, int h) {
+  // frameStep > 0: game seconds per frame instead of the session's own step.
+  void Start(int w, int h, double frameStep = 0.0) {
     Stop();
     Engine::Application::ResetRunState();
     SessionOptions o;
     o.memoryStore = true;
     o.seconds = 0.0;  // the manual clock, one frame step per frame
+    if (frameStep > 0.0) o.frameStep = frameStep;
     session = std::make_unique<GameSession>(o);
     Frontend::WindowOptions opts;
     opts.width = w;
