@@ -15,6 +15,8 @@ class OnlineEventControler : public Engine::Component {
   static inline int32_t curentTimeToEnd = 0;
   static inline int32_t curentTimeToStart = 0;
   static inline int eventNumber = 0;
+  // The base address that answered at start; every request is it followed by its path.
+  static inline std::string mainUrl;
   // Type of the known current event ("GUN" for the gun event); empty while none is known.
   static inline std::string curentEventType;
   // Raised with the new status after each event answer and when the running event ends.
@@ -30,6 +32,7 @@ class OnlineEventControler : public Engine::Component {
     curentTimeToEnd = 0;
     curentTimeToStart = 0;
     eventNumber = 0;
+    mainUrl.clear();
     curentEventType.clear();
   }
 };

@@ -6,11 +6,32 @@
 // The online gun event's manager: whether the event runs and its save record's text.
 class MnPr_OnlineFirst : public Engine::Component {
  public:
-  // The event runs in this session.
+  // The event is played on this device in this run.
   bool eventWork = false;
+  // The player has entered the event's rating.
+  static inline bool playerInRate = false;
+  // The event's currency and its rating score.
+  static inline double score_Mev = 0.0;
+  static inline double score_MevPlus = 0.0;
   // The record's current text of the event's save.
   std::string saveOnlineFirst;
 
   // While the event runs, the JSON of its record; otherwise the record's text unchanged.
   std::string SaveData() const { return saveOnlineFirst; }
+
+  // The event starts on this device (an active gun event was announced).
+  void StartBlock() { eventWork = true; }
+  // A new event: the finished event's progress is thrown away.
+  void EndEvent_ResetData() {
+    saveOnlineFirst.clear();
+    score_Mev = 0.0;
+    score_MevPlus = 0.0;
+    playerInRate = false;
+  }
+
+  static void ResetStatics() {
+    playerInRate = false;
+    score_Mev = 0.0;
+    score_MevPlus = 0.0;
+  }
 };

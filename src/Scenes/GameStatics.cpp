@@ -63,7 +63,11 @@
 #include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/GetPaleyerDatasInServer.h"
+#include "OnlineControl/GetPrizeForEvent/ScrollComand.h"
+#include "OnlineControl/LeaderBoardPanel.h"
 #include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/MnPr_OnlineFirst.h"
+#include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "OnlineFirstEvent/DataBaseOnlineFirst.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Reactor/AllSlotsReactorMerge.h"
@@ -188,6 +192,10 @@ void ResetGameStatics() {
   BonusForOnlinePoints::ResetStatics();
   AuthentificoationForOnline::ResetStatics();
   OnlineEventControler::ResetStatics();
+  MnPr_OnlineFirst::ResetStatics();
+  PrestigeOnlineFirst::ResetStatics();
+  LeaderBoardPanel::ResetStatics();
+  ScrollComand::ResetStatics();
   GetPaleyerDatasInServer::ResetStatics();
   LeaderBoardData::ResetStatics();
   OpenClose_OnlineFirst_Panel::ResetStatics();

@@ -48,6 +48,7 @@
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
+#include "Scenes/BuildOnline.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
 #include "Scenes/BuildLegendary.h"
@@ -355,6 +356,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildCardGeneratorScreen(scene, *hub);
   // The data centre's screen and its panels.
   BuildDataCentre(scene, *hub);
+  // The online side's managers.
+  BuildOnline(scene, *hub);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);

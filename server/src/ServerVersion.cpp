@@ -1,0 +1,3 @@
+namespace NucleonServer {
+const char* Version() { return "0"; }
+}  // namespace NucleonServer

@@ -1,0 +1,22 @@
+#include "Scenes/BuildOnline.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Main_Singlton/LnObj.h"
+#include "OnlineControl/GetPaleyerDatasInServer.h"
+#include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/BonusForOfflineProgress/OnlineFisrt_BoostForOfflineProgress.h"
+#include "OnlineFirstEvent/MnPr_OnlineFirst.h"
+#include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
+
+void BuildOnline(Engine::Scene& scene, LnObj& hub) {
+  Engine::GameObject* online = scene.CreateObject("OnlineControl");
+  auto* cycle = online->AddComponent<OnlineEventControler>();
+  cycle->server = online->AddComponent<GetPaleyerDatasInServer>();
+  hub.onlineControler = cycle;
+
+  Engine::GameObject* event = scene.CreateObject("OnlineFirst");
+  hub.mnPr_Online1 = event->AddComponent<MnPr_OnlineFirst>();
+  event->AddComponent<PrestigeOnlineFirst>();
+  event->AddComponent<OnlineFisrt_BoostForOfflineProgress>();
+}
