@@ -95,6 +95,13 @@ TEST_F(CardGeneratorWindow, AModuleStartedSkippedAndAppliedWithTheMouse) {
     EXPECT_FALSE(newCard->activeInHierarchy());
     EXPECT_TRUE(screen.Find("Slots/Slot0/Card")->activeInHierarchy());
     EXPECT_FALSE(panel.applyCardBttn->interactable);
+    // Into an empty slot only the slot's side is scanned, and the scan ends with the swap.
+    Steps(2);
+    EXPECT_TRUE(screen.Find("Cards/ScannerLeft")->activeInHierarchy());
+    EXPECT_FALSE(screen.Find("Cards/ScannerRight")->activeInHierarchy());
+    Capture("generator-swap-" + shape + ".png");
+    Steps(60);
+    EXPECT_FALSE(screen.Find("Cards/ScannerLeft")->activeInHierarchy());
     Capture("generator-applied-" + shape + ".png");
 
     // The chance cells follow the chooser: two drawings per start move the chance of level 1.
@@ -113,6 +120,17 @@ TEST_F(CardGeneratorWindow, AModuleStartedSkippedAndAppliedWithTheMouse) {
     EXPECT_EQ(cp.startGen_Drawing_Cost, 2);
     EXPECT_EQ(lowest.probabilityVal_Txt->text, expected());
     EXPECT_NE(lowest.probabilityVal_Txt->text, before);
+
+    // The chance help beside the cells: this level's chances and the next level's.
+    Click(*screen.Find("ChanceHelp"));
+    GameObject* help = session->scene().Find("InfoCanvas/SafeArea/ProbabilityHelp");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->activeInHierarchy());
+    EXPECT_EQ(help->Find("Window/Level0/Now/Chance")->GetComponent<Engine::Text>()->text, expected());
+    EXPECT_FALSE(help->Find("Window/HeadNext")->GetComponent<Engine::Text>()->text.empty());
+    Capture("generator-chance-help-" + shape + ".png");
+    Click(*help->Find("Window/Close"));
+    EXPECT_FALSE(help->activeInHierarchy());
 
     // The bonus set of the equipped module, one row per kind it gives.
     Click(*screen.Find("TotalBonusBttn"));

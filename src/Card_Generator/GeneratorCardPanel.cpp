@@ -141,6 +141,8 @@ void GeneratorCardPanel::ApplyCard() {
     return;
   }
   EnergoCard& pending = *progress->newCard;
+  // An empty pending card would only take the slot's card out of play.
+  if (!pending.HasBonuses()) return;
   EnergoCard incoming;
   incoming.ChangeDatasWithoutVisualData(pending);
   pending.ChangeDatas(*progress->card_ForCompare);

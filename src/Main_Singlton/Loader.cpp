@@ -13,6 +13,7 @@
 #include "Atoms/AtomCreater.h"
 #include "Atoms/Corefuser.h"
 #include "Card_Generator/CardProgress.h"
+#include "Card_Generator/GenerationPogressPanel.h"
 #include "Card_Generator/GeneratorCardPanel.h"
 #include "ComputerLocation/AllLines.h"
 #include "Collider/AllTraps.h"
@@ -304,7 +305,15 @@ void Loader::LoadGame() {
   if (BoxAntimater* box = Box(hub)) box->Start();
   PlayerPrefs::SetFlag("gamerewiev");
 
-  if (hub.cardProgress && hub.cardProgress->generatorPanel) hub.cardProgress->generatorPanel->RestartGame();
+  if (hub.cardProgress && hub.cardProgress->generatorPanel) {
+    // The copy's generation was paid for: it goes on rather than ending without its card.
+    const int copyGeneration = GenerationPogressPanel::time_generation;
+    hub.cardProgress->generatorPanel->RestartGame();
+    if (copyGeneration > 0) {
+      GenerationPogressPanel::time_generation = copyGeneration;
+      hub.cardProgress->generatorPanel->GeneratorStart_OnLoad();
+    }
+  }
   if (hub.allTraps) hub.allTraps->LoadTraps();
   if (hub.allLines) hub.allLines->AppointVatText();
   if (hub.particleMan) hub.particleMan->CheckAutoCollider();

@@ -1,6 +1,7 @@
 // The module generator's screen on its location canvas: generator level and drawings, the three
 // card slots, the new card beside the selected slot's card, the start control with its prices,
 // the countdown block, the chooser of drawings per start and the drawings shop.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -12,19 +13,25 @@
 #include "Card_Generator/EnergoCard.h"
 #include "Card_Generator/EnergoCardVisual.h"
 #include "Card_Generator/GeneratorCardPanel.h"
+#include "Card_Generator/ModuleChangeAnimStart.h"
 #include "Card_Generator/ProbabilityScaleCell.h"
+#include "Card_Generator/ProbalityLaerningPanel.h"
+#include "Card_Generator/ProbalityScaleCellinPanel.h"
 #include "Card_Generator/SlotForEnergoCard.h"
 #include "Card_Generator/TotalBonusPanel.h"
 #include "Card_Generator/TotalCardBonus.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Media/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Language/Little/CardBlockTranslate.h"
+#include "Language/Language.h"
 #include "Language/TextBinding.h"
 #include "Language/TranslateData.h"
+#include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Scenes/BuildCardGenerator.h"
@@ -50,6 +57,24 @@ const Color kStep{0.25f, 0.30f, 0.55f, 1.0f};
 const Color kQuantButton{0.20f, 0.45f, 0.85f, 1.0f};
 const Color kReward{0.75f, 0.45f, 0.15f, 1.0f};
 constexpr int kRows = 5;
+
+// A scanner's beam sweeping down and up its card while the scanner is shown.
+class ScanSweep : public Engine::Component {
+ public:
+  Engine::GameObject* beam = nullptr;
+  float height = 0.0f;
+
+ protected:
+  void OnEnable() override { t_ = 0.0f; }
+  void Update(float deltaTime) override {
+    if (!beam) return;
+    t_ += deltaTime;
+    beam->rect.anchoredPosition = {0.0f, 0.5f * height * std::cos(t_ * 7.0f)};
+  }
+
+ private:
+  float t_ = 0.0f;
+};
 
 // The screen's translator writes the captions it has a label for; any further one has a binding
 // of its own.
@@ -269,9 +294,45 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
   ui.Img(panel.genFragmentsAnim, "icon_star", Color{1.0f, 0.78f, 0.35f, 0.6f});
   panel.genFragmentsAnim->SetActive(false);
 
+  // The swap: both cards swell while a scanner runs over each; with an empty pending card only
+  // the slot's side is scanned. The animation's own events call back and hide the scanners.
+  {
+    auto* swap = cards->AddComponent<ModuleChangeAnimStart>();
+    auto scanner = [&](const std::string& name, float x) {
+      GameObject* o = ui.Box(cards, name, {x, -20.0f}, {420.0f, 400.0f});
+      auto* sweep = o->AddComponent<ScanSweep>();
+      sweep->beam = ui.Box(o, "Beam", {0.0f, 0.0f}, {440.0f, 90.0f});
+      sweep->height = 330.0f;
+      ui.Img(sweep->beam, "shop_scanner", Color{0.55f, 0.85f, 1.0f, 0.8f});
+      o->SetActive(false);
+      return o;
+    };
+    swap->scannerEff_L = scanner("ScannerLeft", -240.0f);
+    swap->scannerEff_R = scanner("ScannerRight", 230.0f);
+    auto* anim = cards->AddComponent<Engine::Animator>();
+    anim->AddState("Idle");
+    anim->AddState("Change", 1.0f);
+    anim->AddState("OneModuleAnim", 0.7f);
+    anim->AddTransition("Change", "Change");
+    anim->AddTransition("OneModuleAnim", "OneModuleAnim");
+    anim->AddTransition("Stop", "Idle");
+    anim->AddStateEvent("Change", 0.0f, [swap] { swap->ScannerEff(); });
+    anim->AddStateEvent("Change", 0.9f, [swap] { swap->StopAnim(); });
+    anim->AddStateEvent("OneModuleAnim", 0.0f, [swap] { swap->ScannerEff_L(); });
+    anim->AddStateEvent("OneModuleAnim", 0.6f, [swap] { swap->StopAnim(); });
+    anim->AddStateEvent("Idle", 0.0f, [swap] {
+      if (swap->scannerEff_L) swap->scannerEff_L->SetActive(false);
+      if (swap->scannerEff_R) swap->scannerEff_R->SetActive(false);
+    });
+    anim->SetDefaultState("Idle");
+    swap->animStart = anim;
+    // Played for every card that reaches a slot.
+    EventMaster::applyCard_Event.Add(swap, &ModuleChangeAnimStart::StartAnim);
+  }
+
   // The start control with its two prices, its highlight behind it.
   // The chance of each card level per start; a row keeps the shown run of eleven together.
-  GameObject* chances = ui.Box(screen, "Chances", {0.0f, -322.0f}, {1040.0f, 84.0f});
+  GameObject* chances = ui.Box(screen, "Chances", {-35.0f, -322.0f}, {970.0f, 84.0f});
   auto* chanceRow = chances->AddComponent<Engine::HorizontalLayoutGroup>();
   chanceRow->spacing = 2.0f;
   chanceRow->childAlignment = TextAnchor::MiddleCenter;
@@ -280,7 +341,7 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
   chanceRow->childForceExpandWidth = false;
   chanceRow->childForceExpandHeight = false;
   for (size_t i = 0; i < panel.allPrbabilityCell_UI.size(); ++i) {
-    GameObject* cellGo = ui.Box(chances, "Cell" + std::to_string(i), {0.0f, 0.0f}, {92.0f, 84.0f});
+    GameObject* cellGo = ui.Box(chances, "Cell" + std::to_string(i), {0.0f, 0.0f}, {86.0f, 84.0f});
     auto* cell = cellGo->AddComponent<ProbabilityScaleCell>();
     cell->thisGO = cellGo;
     cell->rate = 60.0f;
@@ -295,9 +356,12 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
     cell->barColor = cell->barValueCircle;
     cell->cardNumVal_Txt = ui.Label(dial, "Level", {0.0f, 0.0f}, {44.0f, 40.0f}, 24, kInk, TextAnchor::MiddleCenter,
                                     std::to_string(i + 1));
-    cell->probabilityVal_Txt = ui.Label(cellGo, "Chance", {0.0f, -28.0f}, {90.0f, 28.0f}, 20, kInk);
+    cell->probabilityVal_Txt = ui.Label(cellGo, "Chance", {0.0f, -28.0f}, {84.0f, 28.0f}, 20, kInk);
     panel.allPrbabilityCell_UI[i] = cell;
   }
+
+  Engine::Button* chanceHelp =
+      ui.Button(screen, "ChanceHelp", {487.0f, -322.0f}, {70.0f, 70.0f}, "icon_info", kInk);
 
   GameObject* start = ui.Box(screen, "Start", {0.0f, -470.0f}, {1000.0f, 200.0f});
   panel.startGenerationAnim = ui.Box(start, "Highlight", {0.0f, 0.0f}, {680.0f, 190.0f});
@@ -440,6 +504,60 @@ void BuildCardGeneratorScreen(Engine::Scene& scene, LnObj& hub) {
     totalBttn->onClick.AddListener(total, [sumPanel, ocp = hub.openClosePanels] {
       if (ocp) ocp->OpenPanels(sumPanel);
       else sumPanel->SetActive(true);
+    });
+  }
+  // The chances now and one generator level higher, with the same drawings per start.
+  if (layer) {
+    GameObject* window = nullptr;
+    GameObject* helpGo = ui.Overlay(layer, "ProbabilityHelp", {900.0f, 1500.0f}, &window);
+    auto* help = helpGo->AddComponent<ProbalityLaerningPanel>();
+    Caption(ui, window, "Title", {-30.0f, 650.0f}, {740.0f, 130.0f}, 36, &TranslateData::chanceModuleCreate_Txt, kInk);
+    ui.Button(window, "Close", {400.0f, 700.0f}, {90.0f, 90.0f}, "icon_close")
+        ->onClick.AddListener(help, [helpGo, ocp = hub.openClosePanels] {
+          if (ocp) ocp->ClosePanel(helpGo);
+          else helpGo->SetActive(false);
+        });
+    // Column heads: the generator level now and the next one, written when the panel opens.
+    Engine::Text* headNow = ui.Label(window, "HeadNow", {30.0f, 545.0f}, {250.0f, 80.0f}, 24, kDim);
+    Engine::Text* headNext = ui.Label(window, "HeadNext", {300.0f, 545.0f}, {250.0f, 80.0f}, 24, kAccent);
+    const ProbabilityScaleCell::ColorGradient gradient{{{0.0f, Color{0.55f, 0.60f, 0.80f, 1.0f}},
+                                                        {0.3f, Color{0.45f, 0.85f, 1.0f, 1.0f}},
+                                                        {1.0f, Color{1.0f, 0.80f, 0.35f, 1.0f}}}};
+    auto cellIn = [&](GameObject* row, const std::string& name, float x) {
+      GameObject* c = ui.Box(row, name, {x, 0.0f}, {250.0f, 74.0f});
+      auto* cell = c->AddComponent<ProbalityScaleCellinPanel>();
+      ui.Img(c, "panel_row_bg", Color{1.0f, 1.0f, 1.0f, 0.06f});
+      // A swatch of the chance's colour; an empty level's goes transparent and reads "-".
+      cell->barColor = ui.Img(ui.Box(c, "Swatch", {-95.0f, 0.0f}, {40.0f, 40.0f}), "disc", kSlotFree);
+      cell->barGradient = gradient;
+      cell->probabilityVal_Txt = ui.Label(c, "Chance", {25.0f, 0.0f}, {190.0f, 70.0f}, 30, kInk);
+      return cell;
+    };
+    for (int i = 0; i < DataBaseCardGenerator::maxLvl_energo_Card; ++i) {
+      GameObject* row = ui.Box(window, "Level" + std::to_string(i), {0.0f, 470.0f - 80.0f * static_cast<float>(i)},
+                               {840.0f, 76.0f});
+      ui.Label(row, "Level", {-300.0f, 0.0f}, {180.0f, 70.0f}, 32, kInk, TextAnchor::MiddleCenter, std::to_string(i + 1));
+      help->allCellsNow.push_back(cellIn(row, "Now", 30.0f));
+      help->allCellsLvlPlus.push_back(cellIn(row, "Next", 300.0f));
+    }
+    auto* hook = helpGo->AddComponent<ShownHidden>();
+    hook->onShown = [progress, headNow, headNext] {
+      const TranslateData* td = LnObj::sin ? LnObj::sin->td.get() : nullptr;
+      const int l = Language::langv;
+      const std::string caption =
+          td ? td->generatorLvl_Txt[static_cast<size_t>(l >= 0 && l < TranslateData::languageCount ? l : TranslateData::english)]
+             : std::string();
+      headNow->text = caption + std::to_string(progress->generatorLvl + 1);
+      const int next = progress->generatorLvl + 2;
+      headNext->text = next <= DataBaseCardGenerator::maxGeneratorLvl ? caption + std::to_string(next) : std::string();
+    };
+    chanceHelp->onClick.AddListener(help, [helpGo, help, ocp = hub.openClosePanels] {
+      if (helpGo->activeSelf()) {
+        help->Press();
+        return;
+      }
+      if (ocp) ocp->OpenPanels(helpGo);
+      else helpGo->SetActive(true);
     });
   }
   gTr = nullptr;

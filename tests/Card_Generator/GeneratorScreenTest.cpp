@@ -14,15 +14,21 @@
 #include "Card_Generator/EnergoCardVisual.h"
 #include "Card_Generator/GenerationPogressPanel.h"
 #include "Card_Generator/GeneratorCardPanel.h"
+#include "Card_Generator/ModuleChangeAnimStart.h"
+#include "Card_Generator/ProbalityLaerningPanel.h"
+#include "Card_Generator/ProbalityScaleCellinPanel.h"
 #include "Card_Generator/SlotForEnergoCard.h"
 #include "ComputerLocation/DataCentreScene.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Media/Animator.h"
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Language/Language.h"
 #include "Language/Little/CardBlockTranslate.h"
 #include "Main_Singlton/EventMaster.h"
+#include "Main_Singlton/Loader.h"
+#include "Main_Singlton/SaveMain.h"
 #include "Main_Singlton/MnPr.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/TransitionToReactor.h"
@@ -298,3 +304,99 @@ TEST(GeneratorScreen, ItsCaptionsFollowTheLanguage) {
 }
 
 }  // namespace
+
+// The card swap: applying into an empty slot moves one card (only the slot's side is scanned);
+// applying over a card swaps both; the animation ends itself and takes its scanners with it.
+TEST(GeneratorScreen, ApplyingACardPlaysTheSwapAndItsScannersEndWithIt) {
+  Screen s;
+  Engine::GameObject* cards = s.panel.applyCardBttn->gameObject()->parent()->parent();
+  auto* swap = cards->GetComponent<ModuleChangeAnimStart>();
+  ASSERT_NE(swap, nullptr);
+  Engine::Animator& anim = *swap->animStart;
+  ASSERT_TRUE(s.cp.allCardCells.allSlots[0]->slotIsOpen);
+  s.cp.allCardCells.allSlots[0]->PressSLot();
+
+  s.MakeCard();
+  ASSERT_TRUE(s.panel.applyCardBttn->interactable);
+  s.panel.applyCardBttn->onClick.Invoke();
+  s.Step(0.05);
+  EXPECT_EQ(anim.currentState(), "OneModuleAnim");
+  EXPECT_TRUE(swap->scannerEff_L->activeSelf());
+  EXPECT_FALSE(swap->scannerEff_R->activeSelf());
+  for (int i = 0; i < 20; ++i) s.Step(0.05);
+  EXPECT_EQ(anim.currentState(), "Idle");
+  EXPECT_TRUE(swap->isAnimOver);
+  EXPECT_FALSE(swap->scannerEff_L->activeSelf());
+
+  // A second card over the first: the old one comes back as the pending card.
+  s.MakeCard();
+  s.panel.applyCardBttn->onClick.Invoke();
+  s.Step(0.05);
+  EXPECT_EQ(anim.currentState(), "Change");
+  EXPECT_FALSE(swap->isAnimOver);
+  EXPECT_TRUE(swap->scannerEff_L->activeSelf());
+  EXPECT_TRUE(swap->scannerEff_R->activeSelf());
+  for (int i = 0; i < 24; ++i) s.Step(0.05);
+  EXPECT_EQ(anim.currentState(), "Idle");
+  EXPECT_FALSE(swap->scannerEff_L->activeSelf());
+  EXPECT_FALSE(swap->scannerEff_R->activeSelf());
+
+  // A refused apply (nothing pending any more) plays nothing.
+  const int before = anim.TriggerCount("Change") + anim.TriggerCount("OneModuleAnim");
+  s.cp.newCard->DestroyCard();
+  s.panel.ApplyCard();
+  EXPECT_EQ(anim.TriggerCount("Change") + anim.TriggerCount("OneModuleAnim"), before);
+}
+
+// The chance help opens from its control beside the chance cells and shows both generator
+// levels' chances; at the last level the second column reads "MAX LVL".
+TEST(GeneratorScreen, TheChanceHelpShowsThisLevelAndTheNext) {
+  Screen s;
+  Language::langv = TranslateData::english;
+  Engine::GameObject* opener = s.panel.startGenerationBttn->gameObject()->parent()->parent()->Find("ChanceHelp");
+  ASSERT_NE(opener, nullptr);
+  opener->GetComponent<Engine::Button>()->onClick.Invoke();
+  Engine::GameObject* panelGo = s.scene->Find("InfoCanvas/SafeArea/ProbabilityHelp");
+  ASSERT_NE(panelGo, nullptr);
+  ASSERT_TRUE(panelGo->activeSelf());
+  auto* help = panelGo->GetComponent<ProbalityLaerningPanel>();
+  ASSERT_EQ(help->allCellsNow.size(), 15u);
+  Engine::Text* headNext = panelGo->Find("Window/HeadNext")->GetComponent<Engine::Text>();
+  EXPECT_EQ(headNext->text, s.hub().td->generatorLvl_Txt[TranslateData::english] + "2");
+  // Level 0 with one drawing: the lowest level takes what is left of 100.
+  float sum = 0.0f;
+  for (size_t i = 0; i < 15; ++i) sum += help->chanceLvlPlusOne[i];
+  EXPECT_NEAR(sum, 100.0f, 0.05f);
+  EXPECT_NE(help->allCellsNow[0]->probabilityVal_Txt->text, "-");
+
+  panelGo->SetActive(false);
+  s.cp.generatorLvl = DataBaseCardGenerator::maxGeneratorLvl - 1;
+  opener->GetComponent<Engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(help->allCellsLvlPlus[3]->probabilityVal_Txt->text, "MAX LVL");
+  EXPECT_EQ(headNext->text, "");
+}
+
+// A cloud copy saved during a generation goes on with it after the load and makes its card;
+// a copy without one ends the running generation.
+TEST(GeneratorScreen, ACloudCopysRunningGenerationGoesOnAfterTheLoad) {
+  Screen s;
+  SaveMain copy = DataCentreTest::DataCentreRecord();
+  copy.time_generation = 5;
+  DataCentreTest::Store(copy);
+  Loader::loader->LoadGame();
+  EXPECT_GT(GenerationPogressPanel::time_generation, 0);
+  EXPECT_TRUE(s.panel.GenerationRunning());
+  for (int i = 0; i < 8 && s.panel.GenerationRunning(); ++i) s.Ticks(1);
+  EXPECT_FALSE(s.panel.GenerationRunning());
+  EXPECT_GE(s.cp.newCard->cardLvl, 0);
+
+  // Again while one runs, from a copy that has none.
+  s.Afford();
+  s.panel.GeneratorStart();
+  ASSERT_TRUE(s.panel.GenerationRunning());
+  copy.time_generation = 0;
+  DataCentreTest::Store(copy);
+  Loader::loader->LoadGame();
+  EXPECT_EQ(GenerationPogressPanel::time_generation, 0);
+  EXPECT_FALSE(s.panel.GenerationRunning());
+}

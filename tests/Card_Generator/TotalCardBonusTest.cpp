@@ -56,6 +56,10 @@ TEST(CardBonusSet, AChangedKindRecalculatesItsOwnerOnce) {
       {11, 2.9f, [](const BonusFixture& f) { return f.s.cp().box_FiveLvl == 7; }},
       {22, 4, [](const BonusFixture& f) { return f.injections.calls == 1; }},
       {2, 1.5f, [](const BonusFixture& f) { return f.s.mn->antimatterSpeed >= 1.5f; }},
+      {3, 2.5f,
+       [](const BonusFixture& f) {
+         return f.s.mn->antimatterForMerge == f.s.comp->upPrgs.antimater_UpTecno + 2.5f;
+       }},
       {19, 2.25f, [](const BonusFixture& f) { return f.s.comp->totalManualChance == 2.25f; }},
       {24, 50, [](const BonusFixture& f) { return f.s.collider->volume_N13 == 1.5f; }},
   };
