@@ -798,6 +798,79 @@ void SpriteLibrary::AddIcons() {
     for (float x : {0.36f, 0.5f, 0.64f}) p.Line({x, 0.42f}, {x, 0.5f}, ink, 0.03f);
   });
 
+  // ---- the online event's award table and the games-service leaderboard ------------------------
+  // An event medal ("medal_online_NN", NN the medal index 0 .. 12): a ribbon and a disc with a
+  // star; gold, silver and bronze for the first three places, then one metal per bucket, the
+  // lower buckets plainer (no star in the last four). The tint multiplies the metal.
+  Add("medal_online_*", [](Painter& p, const SpriteArgs& a) {
+    static const Color metals[13] = {
+        {1.0f, 0.80f, 0.25f, 1.0f},  {0.82f, 0.86f, 0.92f, 1.0f}, {0.86f, 0.55f, 0.30f, 1.0f},
+        {0.55f, 0.85f, 1.0f, 1.0f},  {0.70f, 0.60f, 1.0f, 1.0f},  {0.45f, 0.95f, 0.75f, 1.0f},
+        {0.95f, 0.65f, 0.85f, 1.0f}, {0.60f, 0.90f, 0.45f, 1.0f}, {0.95f, 0.75f, 0.50f, 1.0f},
+        {0.60f, 0.75f, 0.95f, 1.0f}, {0.75f, 0.75f, 0.80f, 1.0f}, {0.70f, 0.65f, 0.60f, 1.0f},
+        {0.60f, 0.62f, 0.68f, 1.0f}};
+    const int k = std::clamp(a.number, 0, 12);
+    const Color m = metals[k];
+    const Color c{m.r * a.color.r, m.g * a.color.g, m.b * a.color.b, a.color.a};
+    const Color ribbon = Shade(c, 0.6f);
+    p.Convex({{0.26f, 0.98f}, {0.42f, 0.98f}, {0.54f, 0.64f}, {0.38f, 0.64f}}, ribbon);
+    p.Convex({{0.58f, 0.98f}, {0.74f, 0.98f}, {0.62f, 0.64f}, {0.46f, 0.64f}}, Shade(c, 0.5f));
+    p.Disc(0.5f, 0.38f, 0.34f, Shade(c, 0.75f));
+    p.Disc(0.5f, 0.38f, 0.28f, c);
+    if (k < 9) {
+      Polygon inner;
+      std::vector<Vector2> tips;
+      for (int i = 0; i < 5; ++i) {
+        const float t = kPi * 0.5f + static_cast<float>(i) * 2.0f * kPi / 5.0f;
+        tips.push_back({0.5f + 0.2f * std::cos(t), 0.38f + 0.2f * std::sin(t)});
+        inner.push_back({0.5f + 0.085f * std::cos(t + kPi / 5.0f), 0.38f + 0.085f * std::sin(t + kPi / 5.0f)});
+      }
+      const Color star = Shade(c, 0.55f);
+      p.Convex(inner, star);
+      for (int i = 0; i < 5; ++i)
+        p.Convex({tips[static_cast<size_t>(i)], inner[static_cast<size_t>((i + 4) % 5)], inner[static_cast<size_t>(i)]},
+                 star);
+    } else {
+      p.Ring(0.5f, 0.38f, 0.12f, 0.17f, Shade(c, 0.55f));
+    }
+  });
+  // Online points: a globe with its equator and a meridian.
+  Add("icon_online_points", [](Painter& p, const SpriteArgs& a) {
+    const Color c = a.color;
+    p.Disc(0.5f, 0.5f, 0.4f, Shade(c, 0.35f));
+    p.Ring(0.5f, 0.5f, 0.38f, 0.46f, c);
+    p.Line({0.08f, 0.5f}, {0.92f, 0.5f}, c, 0.07f);
+    Polygon meridian;
+    for (int i = 0; i <= 16; ++i) {
+      const float t = -0.5f * kPi + kPi * static_cast<float>(i) / 16.0f;
+      meridian.push_back({0.5f + 0.18f * std::cos(t), 0.5f + 0.42f * std::sin(t)});
+    }
+    p.Polyline(meridian, false, c, 0.06f);
+    for (Vector2& v : meridian) v.x = 1.0f - v.x;
+    p.Polyline(meridian, false, c, 0.06f);
+  });
+  // The leaderboard: a podium of three steps, the highest in the middle, a star over it.
+  Add("icon_leaderboard", [](Painter& p, const SpriteArgs& a) {
+    const Color c = a.color;
+    p.Rect(0.06f, 0.08f, 0.36f, 0.42f, Shade(c, 0.8f), 0.03f);
+    p.Rect(0.35f, 0.08f, 0.65f, 0.6f, c, 0.03f);
+    p.Rect(0.64f, 0.08f, 0.94f, 0.32f, Shade(c, 0.65f), 0.03f);
+    const Color ink = InkOn(c);
+    p.Label("2", {0.21f, 0.26f}, 0.2f, ink, true);
+    p.Label("1", {0.5f, 0.36f}, 0.24f, ink, true);
+    p.Label("3", {0.79f, 0.2f}, 0.18f, ink, true);
+    Polygon inner;
+    std::vector<Vector2> tips;
+    for (int i = 0; i < 5; ++i) {
+      const float t = kPi * 0.5f + static_cast<float>(i) * 2.0f * kPi / 5.0f;
+      tips.push_back({0.5f + 0.16f * std::cos(t), 0.8f + 0.16f * std::sin(t)});
+      inner.push_back({0.5f + 0.065f * std::cos(t + kPi / 5.0f), 0.8f + 0.065f * std::sin(t + kPi / 5.0f)});
+    }
+    p.Convex(inner, c);
+    for (int i = 0; i < 5; ++i)
+      p.Convex({tips[static_cast<size_t>(i)], inner[static_cast<size_t>((i + 4) % 5)], inner[static_cast<size_t>(i)]}, c);
+  });
+
   // ---- the module generator's bonus kinds ------------------------------------------------------
   // One icon per card bonus kind ("card_bonus_NN"): the subject it boosts, with a corner badge
   // telling how (+ more, - cheaper, x stronger, % production).

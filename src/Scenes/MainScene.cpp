@@ -51,6 +51,7 @@
 #include "Scenes/BuildOnline.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
+#include "Scenes/BuildLeaderBoard.h"
 #include "Scenes/BuildLegendary.h"
 #include "Scenes/BuildLocations.h"
 #include "Scenes/BuildMedals.h"
@@ -358,6 +359,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildDataCentre(scene, *hub);
   // The online side's managers.
   BuildOnline(scene, *hub);
+  // The award table, the leaderboard score with its HUD button and the refund panel.
+  BuildLeaderBoard(scene, *hub);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);
