@@ -18,11 +18,17 @@ class LeaderBoardPanel : public Engine::Component {
     ++appointCount;
     lastRequestKind = numRequest;
   }
+  // Whether the player's own row is shown, and how often the shown rows were re-sorted locally
+  // (while scrolling, and otherwise), until the list itself is built.
+  bool ownRowShown = false;
+  int visualResorts = 0;
+  int resorts = 0;
+
   // The player's own row is among the shown rows.
-  bool CheckCurentList_ForPLayer() const { return false; }
+  bool CheckCurentList_ForPLayer() const { return ownRowShown; }
   // A local re-sort of the shown rows with the player's current score.
-  void RateNow_PlayerisVisual() {}
-  void RateNow() {}
+  void RateNow_PlayerisVisual() { ++visualResorts; }
+  void RateNow() { ++resorts; }
 
   static void ResetStatics() {
     topPlay = {};

@@ -6,11 +6,26 @@
 
 namespace ServerWire {
 
+void DropNullMembers(Engine::Json::Document& j) {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end();) {
+      if (it->is_null()) {
+        it = j.erase(it);
+      } else {
+        DropNullMembers(*it);
+        ++it;
+      }
+    }
+  } else if (j.is_array()) {
+    for (Engine::Json::Document& element : j) DropNullMembers(element);
+  }
+}
+
 std::string FixJsonArray(std::string_view text) {
   std::optional<Engine::Json::Document> doc = Engine::Json::Parse(text);
   if (!doc || !doc->is_object()) return std::string(text);
   auto it = doc->find("data");
-  if (it == doc->end() || it->is_array()) return std::string(text);
+  if (it == doc->end() || !it->is_object()) return std::string(text);
   Engine::Json::Document lone = std::move(*it);
   *it = Engine::Json::Document::array({std::move(lone)});
   return Engine::Json::Dump(*doc);

@@ -169,19 +169,26 @@ namespace ServerWire {
 // Every request gets a limit, so a server that never answers cannot hold a routine forever.
 inline constexpr float kDefaultTimeoutSeconds = 20.0f;
 
+// Drops every member whose value is null, in this object and the objects below it: the server
+// writes an absent payload as null, and an absent member reads as the field's default.
+void DropNullMembers(Engine::Json::Document& j);
+
 // An answer read as a record: nothing when the text is not a JSON object or a member the record
-// knows has the wrong type. Missing members keep their defaults; unknown ones are ignored.
+// knows has the wrong type. Missing (or null) members keep their defaults, so a nested record
+// or list the answer lacks reads as an empty one; unknown members are ignored.
 template <class R>
 std::optional<R> ReadAnswer(std::string_view text) {
   std::optional<Engine::Json::Document> doc = Engine::Json::Parse(text);
   if (!doc || !doc->is_object()) return std::nullopt;
+  DropNullMembers(*doc);
   R record{};
   if (!Engine::Json::ReadRecord(*doc, record).empty()) return std::nullopt;
   return record;
 }
 
 // A rating answer whose "data" came as one row instead of a list reads as a list of that row.
-// Done on the parsed document; a text that is not a JSON object is returned unchanged.
+// Done on the parsed document; a text that is not a JSON object, and an answer whose "data" is
+// an array, null, absent or not an object, is returned unchanged.
 std::string FixJsonArray(std::string_view text);
 
 // The rating score as the invariant culture's general format writes a double: up to 15
