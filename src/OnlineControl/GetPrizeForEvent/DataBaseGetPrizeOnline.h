@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "Engine/Core/Component.h"
 
@@ -22,4 +23,12 @@ class DataBaseGetPrizeOnline : public Engine::Component {
   static constexpr std::array<int, levelCount> cost_OnlineBonus{1, 7, 50};
   // Seconds per level.
   static constexpr std::array<int, levelCount> timeWork_OnlineBonus{600, 1800, 5400};
+
+  // Prizes of a finished event: by place for places 1 to 5, then by percentile bucket (the
+  // inclusive upper bounds, in percent of the players).
+  static constexpr std::array<int32_t, 5> quantumRewards{250, 175, 150, 100, 75};
+  static constexpr std::array<int32_t, 5> pointsRewards{220, 185, 150, 125, 100};
+  static constexpr std::array<float, 8> percentageThresholds{5.0f, 10.0f, 20.0f, 30.0f, 50.0f, 70.0f, 90.0f, 100.0f};
+  static constexpr std::array<int32_t, 8> percentageQuantumRewards{50, 50, 40, 30, 20, 10, 5, 2};
+  static constexpr std::array<int32_t, 8> percentagePointsRewards{50, 35, 24, 15, 9, 6, 4, 2};
 };
