@@ -3,17 +3,20 @@
 #include <string>
 
 #include "frontend/GameWindow.h"
+#include "OnlineControl/ServerAddress.h"
 #include "Scenes/GameSession.h"
 
 namespace {
 
 void Usage() {
   std::printf(
-      "usage: nucleon [--headless] [--seconds N] [--data-dir PATH]\n"
+      "usage: nucleon [--headless] [--seconds N] [--data-dir PATH] [--server URL]\n"
       "  (no option)     play in a window\n"
       "  --headless      run without a window and sound, printing the running state\n"
       "  --seconds N     headless: play N seconds of game time as fast as possible, then stop\n"
-      "  --data-dir PATH keep the saved game, settings and log in PATH\n");
+      "  --data-dir PATH keep the saved game, settings and log in PATH\n"
+      "  --server URL    the game server to play against (https, or http on 127.0.0.1, ::1, localhost);\n"
+      "                  NUCLEON_SERVER_URL in the environment does the same\n");
 }
 
 }  // namespace
@@ -37,6 +40,10 @@ int main(int argc, char** argv) {
       options.frameStep = options.seconds > 3600 ? 0.25 : 1.0 / 60.0;
     } else if (arg == "--data-dir" && i + 1 < argc) {
       options.dataDir = argv[++i];
+    } else if (arg == "--server" && i + 1 < argc) {
+      // A refused address is logged and the build's addresses stay.
+      if (!ServerAddress::SetOverride(argv[++i]))
+        std::fprintf(stderr, "nucleon: --server: '%s' is refused; the built-in server addresses stay\n", argv[i]);
     } else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;

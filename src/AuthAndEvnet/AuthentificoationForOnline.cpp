@@ -117,6 +117,9 @@ void AuthentificoationForOnline::StartBlock() {
 
 void AuthentificoationForOnline::OnlineControlerStart() {
   if (!eventControler) eventControler = scene().FindObjectOfType<OnlineEventControler>(true);
+  // Once per run: a second start would reset the prize wait and run a second discovery.
+  if (eventControler && !eventControler->started && eventControler->gameObject()->activeInHierarchy())
+    eventControler->StartBlock();
 }
 
 void AuthentificoationForOnline::GetIdFromGooglePlayServises() {

@@ -49,6 +49,7 @@
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/GetPaleyerDatasInServer.h"
 #include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Pressitge/Prestige.h"
 #include "Reactor/AllSlotsReactorMerge.h"
@@ -83,7 +84,8 @@ void Boot(T* manager) {
 // The keys a full reset keeps: the cloud payload's copy, and every unreadable record that was
 // kept aside (a reset must not throw away what a bad load set apart).
 std::vector<std::string> KeysKeptByReset() {
-  std::vector<std::string> keep{Save::cloudCopyKey};
+  // The online event this device keeps progress for goes with the record's event texts.
+  std::vector<std::string> keep{Save::cloudCopyKey, "OnlineEventPlayed"};
   const std::string prefix = Save::brokenKeyPrefix;
   for (const std::string& key : PlayerPrefs::Store()->Keys())
     if (key.compare(0, prefix.size(), prefix) == 0) keep.push_back(key);
@@ -323,8 +325,10 @@ void Loader::LoadGame() {
   if (hub.researchPanel) hub.researchPanel->RestartGame();
   ParticleMan::CaclOneParticleCharge(hub.infoTxt ? hub.infoTxt->oneParticleCharge_ValTxt : nullptr);
 
-  if (OnlineEventControler::CheckOnlineStatus_Gun() && hub.onlineControler && hub.onlineControler->server)
-    hub.onlineControler->server->StartBlock();
+  if (OnlineEventControler::CheckOnlineStatus_Gun()) {
+    if (hub.mnPr_Online1) hub.mnPr_Online1->StartBlock();
+    if (hub.onlineControler && hub.onlineControler->server) hub.onlineControler->server->StartBlock();
+  }
 }
 
 void Loader::CheckAchive() {

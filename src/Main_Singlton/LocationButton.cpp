@@ -185,7 +185,8 @@ void LocationButton::TimerOnlineEventTxt() {
   if (status == "ACTIVE") {
     TXTForm::FormatToStringTime4(timerEvent_Txt, static_cast<double>(std::max(OnlineEventControler::curentTimeToEnd, 0)));
   } else if (status == "PENDING") {
-    TXTForm::FormatToStringTime4(timerEvent_Txt, static_cast<double>(OnlineEventControler::curentTimeToStart));
+    // A pending event whose start is already due shows 00:00, not a negative time.
+    TXTForm::FormatToStringTime4(timerEvent_Txt, static_cast<double>(std::max(OnlineEventControler::curentTimeToStart, 0)));
   } else {
     Clear(timerEvent_Txt);
   }

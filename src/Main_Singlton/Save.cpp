@@ -739,6 +739,8 @@ void Save::OnApplicationFocus(bool hasFocus) {
     offlineBonus->CalcOfflineTime();
     offlineBonus->StartBlock();
   }
+  // The event's countdowns did not run meanwhile: the server's seconds set them again.
+  if (OnlineEventControler::instance) OnlineEventControler::instance->CheckTimer_ServerRequest();
 }
 
 // ---- the cloud copy --------------------------------------------------------------------------

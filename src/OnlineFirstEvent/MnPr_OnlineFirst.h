@@ -2,6 +2,11 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Main_Singlton/LnObj.h"
+#include "Main_Singlton/Save.h"
+
+class PrestigeOnlineFirst;
+class OnlineFisrt_BoostForOfflineProgress;
 
 // The online gun event's manager: whether the event runs and its save record's text.
 class MnPr_OnlineFirst : public Engine::Component {
@@ -15,15 +20,20 @@ class MnPr_OnlineFirst : public Engine::Component {
   static inline double score_MevPlus = 0.0;
   // The record's current text of the event's save.
   std::string saveOnlineFirst;
+  // The event's prestige and the bonus-for-progress lines (set in the scene).
+  PrestigeOnlineFirst* prestige = nullptr;
+  OnlineFisrt_BoostForOfflineProgress* offlineProgressBoost = nullptr;
 
   // While the event runs, the JSON of its record; otherwise the record's text unchanged.
   std::string SaveData() const { return saveOnlineFirst; }
 
   // The event starts on this device (an active gun event was announced).
   void StartBlock() { eventWork = true; }
-  // A new event: the finished event's progress is thrown away.
+  // A new event: the finished event's progress is thrown away, in the save record too.
   void EndEvent_ResetData() {
+    eventWork = false;
     saveOnlineFirst.clear();
+    if (LnObj::sin && LnObj::sin->save) LnObj::sin->save->SVM.saveOnlineFirst.clear();
     score_Mev = 0.0;
     score_MevPlus = 0.0;
     playerInRate = false;

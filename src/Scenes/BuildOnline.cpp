@@ -16,7 +16,9 @@ void BuildOnline(Engine::Scene& scene, LnObj& hub) {
   hub.onlineControler = cycle;
 
   Engine::GameObject* event = scene.CreateObject("OnlineFirst");
-  hub.mnPr_Online1 = event->AddComponent<MnPr_OnlineFirst>();
-  event->AddComponent<PrestigeOnlineFirst>();
-  event->AddComponent<OnlineFisrt_BoostForOfflineProgress>();
+  MnPr_OnlineFirst* manager = event->AddComponent<MnPr_OnlineFirst>();
+  manager->prestige = event->AddComponent<PrestigeOnlineFirst>();
+  manager->offlineProgressBoost = event->AddComponent<OnlineFisrt_BoostForOfflineProgress>();
+  hub.mnPr_Online1 = manager;
+  cycle->eventManager = manager;
 }

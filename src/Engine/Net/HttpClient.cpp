@@ -1,6 +1,7 @@
 #include "Engine/Net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <cmath>
 #include <exception>
@@ -120,7 +121,9 @@ HttpClient::RequestId HttpClient::SendOwned(HttpRequest request, const void* own
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure request never follows a redirect down to plain http.
+  const bool secure = request.url.size() >= 8 && strncasecmp(request.url.c_str(), "https://", 8) == 0;
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
   // Timeouts without signals: the game has more than one thread.
