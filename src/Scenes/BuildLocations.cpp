@@ -194,7 +194,8 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
     online->interactable = false;
     GameObject* locked = ui.Box(online->gameObject(), "Unavailable", {190.0f, 0.0f}, {260.0f, 110.0f});
     ui.Img(ui.Box(locked, "Lock", {90.0f, 0.0f}, {70.0f, 70.0f}), "icon_lock", kLock);
-    TextBinding::On(ui.Label(locked, "Reason", {-40.0f, -36.0f}, {180.0f, 40.0f}, 26, kLock, TextAnchor::MiddleRight),
+    // Above the event's status and left of its marker, which share this corner.
+    TextBinding::On(ui.Label(locked, "Reason", {-150.0f, 34.0f}, {170.0f, 36.0f}, 22, kLock, TextAnchor::MiddleRight),
                     &TranslateData::noAccessToLacation);
   }
 
