@@ -1,3 +1,0 @@
-namespace NucleonServer {
-const char* Version() { return "0"; }
-}  // namespace NucleonServer
