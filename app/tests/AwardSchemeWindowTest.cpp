@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +18,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Services/IGamesService.h"
+#include "Engine/Services/LocalGamesService.h"
+#include "LeaderBoard/LeaderBoardCell.h"
 #include "Engine/UI/Text.h"
 #include "Language/Language.h"
 #include "LeaderBoard/LeaderBoardMain.h"
@@ -129,6 +133,24 @@ TEST_F(AwardSchemeWindow, TheTableOpensFromTheLocationMenuAndTheLeaderboardButto
     Capture("award-refund-panel-" + shape + ".png");
     Click(*over->Find("Window/Close"));
     EXPECT_FALSE(over->activeInHierarchy());
+
+    // With this machine's own games service the button opens the game's view of its board.
+    Engine::LocalGamesService local((std::filesystem::temp_directory_path() / "nucleon-award-window-board").string());
+    local.SignInSilently([](bool) {});
+    bridge->gamesService = &local;
+    bridge->ProcessAuthentication(Engine::IGamesService::SignInStatus::Success);
+    MnPr::cyrcleNum = 2;
+    Click(*board->leaderBoard_GO);
+    GameObject* view = scene.Find("InfoCanvas/SafeArea/LocalLeaderboard");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->activeInHierarchy());
+    EXPECT_EQ(view->GetComponent<LeaderBoardCell>()->rank_Value_TextVal->text, "1");
+    Capture("award-local-board-" + shape + ".png");
+    Click(*view->Find("Window/Close"));
+    EXPECT_FALSE(view->activeInHierarchy());
+    MnPr::cyrcleNum = 0;
+    bridge->gamesService = &recorder;
+    bridge->ProcessAuthentication(Engine::IGamesService::SignInStatus::Success);
   }
   // Before the recorder goes.
   Stop();

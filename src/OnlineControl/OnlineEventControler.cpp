@@ -146,20 +146,24 @@ Engine::Routine OnlineEventControler::Fetch(HttpRequest request, std::shared_ptr
 // ---- address discovery and the main poll -------------------------------------------------------
 
 Engine::Routine OnlineEventControler::InitializeApiBase() {
+  // A build without a real address has nothing to find: said once, not every minute.
+  bool anyReal = false;
+  for (const std::string& candidate : baseUrls)
+    if (!candidate.empty() && !ServerAddress::IsPlaceholder(candidate)) anyReal = true;
+  if (!anyReal) {
+    Engine::Debug::Log(std::string(kLog) + "no game server is set for this build; online play stays off");
+    co_return;
+  }
   for (;;) {
     for (const std::string& candidate : baseUrls) {
-      if (candidate.empty()) continue;
-      if (ServerAddress::IsPlaceholder(candidate)) {
-        Engine::Debug::Log(std::string(kLog) + candidate + ": a placeholder address; no game server is set for this build");
-        continue;
-      }
+      if (candidate.empty() || ServerAddress::IsPlaceholder(candidate)) continue;
       auto reply = std::make_shared<Reply>();
       {
-      const std::string url = candidate + currentEvent;
-      HttpRequest request = Get(url, eventTimeoutSeconds);
-      Engine::Routine fetch = Fetch(std::move(request), reply);
-      co_await fetch;
-    }
+        const std::string url = candidate + currentEvent;
+        HttpRequest request = Get(url, eventTimeoutSeconds);
+        Engine::Routine fetch = Fetch(std::move(request), reply);
+        co_await fetch;
+      }
       const HttpResponse& r = reply->response;
       if (Delivered(r) && IsEnvelope(r.text)) {
         mainUrl = candidate;

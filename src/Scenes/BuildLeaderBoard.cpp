@@ -16,6 +16,9 @@
 #include "LeaderBoard/LeaderBoardData.h"
 #include "LeaderBoard/LeaderBoardMain.h"
 #include "LeaderBoard/LeaderBoardPanelOver.h"
+#include "Main_Singlton/GPServises.h"
+#include "LeaderBoard/LeaderBoardCell.h"
+#include "Engine/Services/LocalGamesService.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/LocationButton.h"
 #include "Main_Singlton/OpenClosePanels.h"
@@ -168,6 +171,31 @@ void BuildRefundPanel(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
   over->returnBttn->onClick.AddListener(over, [over] { over->ReturnAllMoney(); });
 }
 
+// This machine's stand-in for the games service's own leaderboard screen: the signed-in
+// player's place and best score on the local board.
+void BuildLocalLeaderboardView(SceneKit& ui, GameObject* layer, OpenClosePanels* ocp) {
+  GameObject* w = nullptr;
+  GameObject* panel = ui.Overlay(layer, "LocalLeaderboard", {860.0f, 620.0f}, &w);
+  ui.Button(w, "Close", {360.0f, 240.0f}, {90.0f, 90.0f}, "icon_close")
+      ->onClick.AddListener(ocp, [ocp, panel] { ocp->ClosePanel(panel); });
+  ui.Img(ui.Box(w, "Icon", {0.0f, 190.0f}, {150.0f, 150.0f}), "icon_leaderboard", kTicket);
+  auto* cell = panel->AddComponent<LeaderBoardCell>();
+  cell->thisGO = panel;
+  cell->playerName_Text = ui.Label(w, "Name", {0.0f, 50.0f}, {760.0f, 80.0f}, 44, kInk);
+  GameObject* row = ui.Box(w, "Result", {0.0f, -120.0f}, {760.0f, 150.0f});
+  ui.Img(row, "panel_row_bg", kRow);
+  ui.Label(row, "Hash", {-300.0f, 0.0f}, {60.0f, 100.0f}, 56, kDim, TextAnchor::MiddleRight, "#");
+  cell->rank_Value_TextVal = ui.Label(row, "Rank", {-170.0f, 0.0f}, {200.0f, 110.0f}, 60, kTicket, TextAnchor::MiddleLeft);
+  ui.Img(ui.Box(row, "StarIcon", {60.0f, 0.0f}, {70.0f, 70.0f}), "icon_star", kTicket);
+  cell->yuorBestResult_Value_TextVal =
+      ui.Label(row, "Best", {230.0f, 0.0f}, {260.0f, 110.0f}, 52, kInk, TextAnchor::MiddleLeft);
+  Engine::GameObject* showOn = panel;
+  Engine::LocalGamesService::showLeaderboardView = [ocp, showOn, cell](const std::string& id) {
+    ocp->OpenPanels(showOn);
+    GPServises::GetPlayersRank_Real(id, cell);
+  };
+}
+
 }  // namespace
 
 void BuildLeaderBoard(Engine::Scene& scene, LnObj& hub) {
@@ -190,4 +218,5 @@ void BuildLeaderBoard(Engine::Scene& scene, LnObj& hub) {
   for (LocationButton* menu : menus) AwardButton(ui, *menu, ocp);
 
   BuildRefundPanel(ui, layer, ocp);
+  BuildLocalLeaderboardView(ui, layer, ocp);
 }

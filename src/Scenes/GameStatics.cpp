@@ -45,6 +45,7 @@
 #include "Main_Singlton/Loader.h"
 #include "Reactor/MergeRods.h"
 #include "Engine/Net/HttpService.h"
+#include "Engine/Services/LocalGamesService.h"
 #include "Shop/GiftShops.h"
 #include "Shop/LocationLoader.h"
 #include "Shop/ShopManager.h"
@@ -100,6 +101,7 @@
 
 void ResetGameStatics() {
   Loader::ResetStatics();
+  Engine::LocalGamesService::showLeaderboardView = nullptr;
   LocationLoader::ResetStatics();
   GiftShops::ResetStatics();
   ShopPanel::ResetStatics();

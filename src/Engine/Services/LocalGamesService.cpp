@@ -136,6 +136,10 @@ void LocalGamesService::ReportScore(std::int64_t score, const std::string& leade
 }
 
 void LocalGamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
+  if (showLeaderboardView) {
+    showLeaderboardView(leaderboardId);
+    return;
+  }
   Debug::Log("Games service: the leaderboard \"" + leaderboardId + "\" has no screen on this machine");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "Engine/Services/IGamesService.h"
@@ -11,6 +12,10 @@ namespace Engine {
 // over the old one, so a crash leaves either the old or the new contents, never a mix.
 class LocalGamesService final : public IGamesService {
  public:
+  // The machine has no leaderboard screen of a service: the game may show its own view of the
+  // local board instead (set by the scene; the board's id is passed).
+  static inline std::function<void(const std::string&)> showLeaderboardView;
+
   explicit LocalGamesService(std::string folder);
 
   void SignInSilently(std::function<void(bool signedIn)> done) override;
