@@ -20,6 +20,7 @@
 #include "Engine/Services/IGamesService.h"
 #include "Engine/Services/LocalGamesService.h"
 #include "LeaderBoard/LeaderBoardCell.h"
+#include "Main_Singlton/GamesServiceSettings.h"
 #include "Engine/UI/Text.h"
 #include "Language/Language.h"
 #include "LeaderBoard/LeaderBoardMain.h"
@@ -30,36 +31,18 @@
 #include "OnlineControl/GetPrizeForEvent/InfoPrizeOnlinePanel.h"
 #include "OnlineControl/GetPrizeForEvent/InfoPrizeOnline_Block.h"
 #include "GameWindowTest.h"
+#include "../../tests/RecordingGamesService.h"
 
 namespace {
 
-// Writes down what the leaderboard button asks of the games service, in order.
-class RecordingService final : public Engine::IGamesService {
- public:
-  std::vector<std::string> calls;
-  void SignInSilently(std::function<void(bool)> done) override { done(true); }
-  bool IsSignedIn() const override { return true; }
-  std::string PlayerId() const override { return "g-1"; }
-  std::string DisplayName() const override { return "Ada"; }
-  void CommitSlot(const std::string&, const std::vector<std::uint8_t>&, std::function<void(bool)> done) override {
-    done(false);
-  }
-  void ReadSlot(const std::string&, std::function<void(std::optional<std::vector<std::uint8_t>>)> done) override {
-    done(std::nullopt);
-  }
-  void ReportScore(std::int64_t score, const std::string&, std::function<void(bool)> done) override {
-    calls.push_back("report " + std::to_string(score));
-    done(true);
-  }
-  void ShowLeaderboardUI(const std::string&) override { calls.push_back("show"); }
-};
 
 class AwardSchemeWindow : public FrontendTest::GameWindowTest {};
 
 }  // namespace
 
 TEST_F(AwardSchemeWindow, TheTableOpensFromTheLocationMenuAndTheLeaderboardButtonReports) {
-  RecordingService recorder;
+  RecordingGamesService recorder;
+  recorder.signedIn = true;
   for (const auto& [w, h] : {std::pair{540, 960}, std::pair{443, 960}}) {
     const std::string shape = std::to_string(w) + "x" + std::to_string(h);
     SCOPED_TRACE(shape);
@@ -83,7 +66,8 @@ TEST_F(AwardSchemeWindow, TheTableOpensFromTheLocationMenuAndTheLeaderboardButto
     recorder.calls.clear();
     MnPr::cyrcleNum = 1;
     Click(*board->leaderBoard_GO);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"report 7000", "show"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"report 7000", "show " + std::string(GamesServiceSettings::leaderboardId)}));
     MnPr::cyrcleNum = 0;
 
     GameObject* menu = scene.Find("LocationMenuCanvas/LocationMenu");

@@ -28,103 +28,12 @@
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "SceneHarness.h"
+#include "ScriptedHttpServer.h"
 
 namespace EventCycleTest {
 
-// Replies by path (with its query, else without it); an unknown path gets 404. drop closes the
-// connection without a reply.
-class ScriptedServer {
- public:
-  struct Reply {
-    int status = 200;
-    std::string body;
-    bool drop = false;
-  };
-
-  ScriptedServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd_, 16);
-    socklen_t len = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~ScriptedServer() {
-    stop_ = true;
-    thread_.join();
-    ::close(fd_);
-  }
-  ScriptedServer(const ScriptedServer&) = delete;
-  ScriptedServer& operator=(const ScriptedServer&) = delete;
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-  void Set(const std::string& path, Reply reply) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    routes_[path] = std::move(reply);
-  }
-  void Set(const std::string& path, int status, const std::string& body) { Set(path, Reply{status, body, false}); }
-  // Requests whose path (query included) begins with prefix.
-  int Count(const std::string& prefix) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    int n = 0;
-    for (const std::string& p : log_)
-      if (p.rfind(prefix, 0) == 0) ++n;
-    return n;
-  }
-  std::vector<std::string> Log() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return log_;
-  }
-
- private:
-  void Serve() {
-    while (!stop_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, 20) <= 0) continue;
-      const int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) continue;
-      std::string in;
-      char buf[4096];
-      while (in.find("\r\n\r\n") == std::string::npos) {
-        pollfd q{c, POLLIN, 0};
-        if (::poll(&q, 1, 2000) <= 0) break;
-        const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        in.append(buf, static_cast<size_t>(n));
-      }
-      const size_t sp1 = in.find(' ');
-      const size_t sp2 = sp1 == std::string::npos ? sp1 : in.find(' ', sp1 + 1);
-      const std::string target = sp2 == std::string::npos ? std::string() : in.substr(sp1 + 1, sp2 - sp1 - 1);
-      Reply reply{404, "{}", false};
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        log_.push_back(target);
-        auto it = routes_.find(target);
-        if (it == routes_.end()) it = routes_.find(target.substr(0, target.find('?')));
-        if (it != routes_.end()) reply = it->second;
-      }
-      if (!reply.drop) {
-        const std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " +
-                                std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
-        ::send(c, out.data(), out.size(), MSG_NOSIGNAL);
-      }
-      ::close(c);
-    }
-  }
-
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  mutable std::mutex mutex_;
-  std::map<std::string, Reply> routes_;
-  std::vector<std::string> log_;
-};
+// Answers by path (with its query, else without it); an unknown path gets 404.
+using ScriptedServer = ScriptedHttpServer;
 
 // An address on loopback where nobody listens: the connection is refused.
 inline std::string DeadUrl() {
