@@ -6,6 +6,7 @@
 #include "OnlineControl/GetPaleyerDatasInServer.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/BonusForOfflineProgress/OnlineFisrt_BoostForOfflineProgress.h"
+#include "OnlineFirstEvent/DataBaseOnlineFirst.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 
@@ -20,5 +21,6 @@ void BuildOnline(Engine::Scene& scene, LnObj& hub) {
   manager->prestige = event->AddComponent<PrestigeOnlineFirst>();
   manager->offlineProgressBoost = event->AddComponent<OnlineFisrt_BoostForOfflineProgress>();
   hub.mnPr_Online1 = manager;
+  hub.dataOnlineFirst = event->AddComponent<DataBaseOnlineFirst>();
   cycle->eventManager = manager;
 }
