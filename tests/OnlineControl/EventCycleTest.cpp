@@ -447,14 +447,16 @@ TEST(EventCycleParticipation, APendingResultNeverCostsTheProgressOfTheEventBeing
     EXPECT_EQ(C::eventNumber, 16);
     EXPECT_EQ(s.lines->resetCount, 1);
     // The player plays event 17 and the game saves.
-    s.hub->save->SVM.saveOnlineFirst = "{\"score_Mev\":5}";
-    s.manager->saveOnlineFirst = "{\"score_Mev\":5}";
+    s.manager->saveDataOnlineFirst.score_Mev = 5.0;
     s.hub->save->SaveMn();
+    const std::string played = s.hub->save->SVM.saveOnlineFirst;
+    ASSERT_NE(played.find("\"score_Mev\":5"), std::string::npos);
     // The same event answered again in this run: nothing reset.
     s.cycle->StartCoroutine(s.cycle->GetEventData_Current());
     s.Settle();
     EXPECT_EQ(s.lines->resetCount, 1);
-    EXPECT_EQ(s.hub->save->SVM.saveOnlineFirst, "{\"score_Mev\":5}");
+    EXPECT_EQ(s.hub->save->SVM.saveOnlineFirst, played);
+    EXPECT_EQ(s.manager->saveDataOnlineFirst.score_Mev, 5.0);
   }
   // The next start: 17's progress stays; 16 is asked about again and this time its result comes.
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("OnlineEventPlayed"), 17);
@@ -464,6 +466,7 @@ TEST(EventCycleParticipation, APendingResultNeverCostsTheProgressOfTheEventBeing
   EXPECT_EQ(s.lines->resetCount, 0);
   EXPECT_EQ(s.hub->save->SVM.saveOnlineFirst, "{\"score_Mev\":5}");
   EXPECT_TRUE(s.manager->eventWork);
+  EXPECT_EQ(s.manager->saveDataOnlineFirst.score_Mev, 5.0);
   ASSERT_EQ(C::history_online.events.size(), 1u);
   EXPECT_EQ(C::history_online.events[0].lastEvent_eventNUm, 16);
   EXPECT_TRUE(s.prizePanel->activeSelf());
