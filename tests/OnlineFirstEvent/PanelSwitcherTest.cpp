@@ -2,6 +2,7 @@
 // and the visual options never open under the visual-type panel.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,20 +17,20 @@ using PanelField = Engine::GameObject* Switch::*;
 
 struct Op {
   const char* name;
-  void (Switch::*open)();
+  void (*open)(Switch&);
   PanelField panel;
 };
 const Op kOps[] = {
-    {"OpenHire_Gun_ScientistLearnPanel", &Switch::OpenHire_Gun_ScientistLearnPanel,
+    {"OpenHire_Gun_ScientistLearnPanel", [](Switch& s) { s.OpenHire_Gun_ScientistLearnPanel(); },
      &Switch::hire_Gun_Scientist_LearnPanel},
-    {"Open_RwrdContracts_Panel", &Switch::Open_RwrdContracts_Panel, &Switch::rewardContract_LearnPanel},
-    {"Open_Rate_Panel", &Switch::Open_Rate_Panel, &Switch::rate_LearnPanel},
-    {"Open_ChooseBullet_Panel", &Switch::Open_ChooseBullet_Panel, &Switch::bulletChosePanel_LearnPanel},
-    {"Open_Prestige_Panel", &Switch::Open_Prestige_Panel, &Switch::prestige_Panel},
-    {"Open_Offline_Prestige_Panel", &Switch::Open_Offline_Prestige_Panel, &Switch::prestige_offline_Panel},
-    {"Open_Visual_Panel", &Switch::Open_Visual_Panel, &Switch::visual_Panel},
-    {"Open_LohProtonInfo_Panel", &Switch::Open_LohProtonInfo_Panel, &Switch::lohProtonInfo_Panel},
-    {"Open_OnlineOne_5x60sec_Panel", &Switch::Open_OnlineOne_5x60sec_Panel, &Switch::OnlineOne_5x60sec_Panel},
+    {"Open_RwrdContracts_Panel", [](Switch& s) { s.Open_RwrdContracts_Panel(); }, &Switch::rewardContract_LearnPanel},
+    {"Open_Rate_Panel", [](Switch& s) { s.Open_Rate_Panel(); }, &Switch::rate_LearnPanel},
+    {"Open_ChooseBullet_Panel", [](Switch& s) { s.Open_ChooseBullet_Panel(); }, &Switch::bulletChosePanel_LearnPanel},
+    {"Open_Prestige_Panel", [](Switch& s) { s.Open_Prestige_Panel(); }, &Switch::prestige_Panel},
+    {"Open_Offline_Prestige_Panel", [](Switch& s) { s.Open_Offline_Prestige_Panel(); }, &Switch::prestige_offline_Panel},
+    {"Open_Visual_Panel", [](Switch& s) { s.Open_Visual_Panel(); }, &Switch::visual_Panel},
+    {"Open_LohProtonInfo_Panel", [](Switch& s) { s.Open_LohProtonInfo_Panel(); }, &Switch::lohProtonInfo_Panel},
+    {"Open_OnlineOne_5x60sec_Panel", [](Switch& s) { s.Open_OnlineOne_5x60sec_Panel(); }, &Switch::OnlineOne_5x60sec_Panel},
 };
 const PanelField kAllPanels[] = {
     &Switch::hire_Gun_Scientist_LearnPanel, &Switch::rewardContract_LearnPanel, &Switch::rate_LearnPanel,
@@ -67,7 +68,7 @@ TEST_F(PanelSwitcherTest, EachOperationTogglesOnlyItsPanel) {
   for (const Op& op : kOps) {
     SCOPED_TRACE(op.name);
     std::vector<bool> expected = States();
-    (sw->*op.open)();
+    op.open(*sw);
     for (size_t i = 0; i < std::size(kAllPanels); ++i) {
       if (kAllPanels[i] == op.panel) {
         EXPECT_TRUE(Shown(kAllPanels[i]));
@@ -75,7 +76,7 @@ TEST_F(PanelSwitcherTest, EachOperationTogglesOnlyItsPanel) {
       }
     }
     EXPECT_EQ(States(), expected);
-    (sw->*op.open)();
+    op.open(*sw);
     EXPECT_FALSE(Shown(op.panel));
   }
   EXPECT_EQ(States(), std::vector<bool>(std::size(kAllPanels), false));
