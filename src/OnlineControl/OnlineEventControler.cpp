@@ -143,6 +143,17 @@ Engine::Routine OnlineEventControler::Fetch(HttpRequest request, std::shared_ptr
   co_await answered;
 }
 
+Engine::Routine OnlineEventControler::FetchEvent(std::shared_ptr<Reply> reply, float timeoutSeconds) {
+  {
+    // Built before the await: the request must not be made inside the co_await expression.
+    const std::string url = mainUrl + currentEvent;
+    HttpRequest request = Get(url, timeoutSeconds);
+    Engine::Routine fetch = Fetch(std::move(request), reply);
+    co_await fetch;
+  }
+  if (Delivered(reply->response)) reply->event = ServerWire::ReadAnswer<ApiResponse>(reply->response.text);
+}
+
 // ---- address discovery and the main poll -------------------------------------------------------
 
 Engine::Routine OnlineEventControler::InitializeApiBase() {
@@ -181,9 +192,7 @@ Engine::Routine OnlineEventControler::GetEventData_Current() {
   for (;;) {
     auto reply = std::make_shared<Reply>();
     {
-      const std::string url = mainUrl + currentEvent;
-      HttpRequest request = Get(url, eventTimeoutSeconds);
-      Engine::Routine fetch = Fetch(std::move(request), reply);
+      Engine::Routine fetch = FetchEvent(reply, eventTimeoutSeconds);
       co_await fetch;
     }
     const HttpResponse& r = reply->response;
@@ -192,7 +201,7 @@ Engine::Routine OnlineEventControler::GetEventData_Current() {
       co_await Engine::WaitForSecondsRealtime(retrySeconds);
       continue;
     }
-    std::optional<ApiResponse> answer = ServerWire::ReadAnswer<ApiResponse>(r.text);
+    const std::optional<ApiResponse>& answer = reply->event;
     if (!answer || !answer->success) {
       if (answer)
         Engine::Debug::LogWarning(std::string(kLog) + answer->message);
@@ -333,14 +342,11 @@ Engine::Routine OnlineEventControler::GetEventData_CheckingEventChange() {
 
     auto reply = std::make_shared<Reply>();
     {
-      const std::string url = mainUrl + currentEvent;
-      HttpRequest request = Get(url, ServerWire::kDefaultTimeoutSeconds);
-      Engine::Routine fetch = Fetch(std::move(request), reply);
+      Engine::Routine fetch = FetchEvent(reply, ServerWire::kDefaultTimeoutSeconds);
       co_await fetch;
     }
     const HttpResponse& r = reply->response;
-    std::optional<ApiResponse> answer;
-    if (Delivered(r)) answer = ServerWire::ReadAnswer<ApiResponse>(r.text);
+    const std::optional<ApiResponse>& answer = reply->event;
     // A failed, unreadable or refused answer is asked again later: nothing else would ever
     // bring the next event in this run. A refusal carries no event, so it is not stored.
     if (!answer || !answer->success) {
@@ -365,14 +371,10 @@ Engine::Routine OnlineEventControler::Check_ChangeEvent() {
   for (;;) {
     auto reply = std::make_shared<Reply>();
     {
-      const std::string url = mainUrl + currentEvent;
-      HttpRequest request = Get(url, ServerWire::kDefaultTimeoutSeconds);
-      Engine::Routine fetch = Fetch(std::move(request), reply);
+      Engine::Routine fetch = FetchEvent(reply, ServerWire::kDefaultTimeoutSeconds);
       co_await fetch;
     }
-    const HttpResponse& r = reply->response;
-    std::optional<ApiResponse> answer;
-    if (Delivered(r)) answer = ServerWire::ReadAnswer<ApiResponse>(r.text);
+    const std::optional<ApiResponse>& answer = reply->event;
     if (!answer || !answer->success) {
       co_await Engine::WaitForSecondsRealtime(retrySeconds);
       continue;

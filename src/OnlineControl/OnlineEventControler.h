@@ -91,11 +91,15 @@ class OnlineEventControler : public Engine::Component {
   struct Reply {
     bool done = false;
     Engine::Net::HttpResponse response;
+    // The current-event answer read from a delivered response (FetchEvent only).
+    std::optional<ApiResponse> event;
   };
   // Sends the request (owned by this component) and waits for its end; a request that cannot
   // be sent ends as a connection failure.
   Engine::Routine Fetch(Engine::Net::HttpRequest request, std::shared_ptr<Reply> reply);
   Engine::Net::HttpRequest Get(const std::string& url, float timeoutSeconds) const;
+  // The current-event request at mainUrl, its answer read when delivered.
+  Engine::Routine FetchEvent(std::shared_ptr<Reply> reply, float timeoutSeconds);
   // A new event id: the event's save and the lines are reset for it, and the previous event's
   // result is asked for unless it has been dealt with.
   void NewEvent(const ApiResponse& answer);

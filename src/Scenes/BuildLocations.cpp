@@ -194,6 +194,9 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
     online->interactable = false;
     GameObject* locked = ui.Box(online->gameObject(), "Unavailable", {190.0f, 0.0f}, {260.0f, 110.0f});
     ui.Img(ui.Box(locked, "Lock", {90.0f, 0.0f}, {70.0f, 70.0f}), "icon_lock", kLock);
+    // The status's own lock and check sit on the same spot: a running event is still no way in.
+    menu->eventClosed_LockIcon->GetComponent<Engine::Image>()->color.a = 0.0f;
+    menu->eventOpen_LockIcon->GetComponent<Engine::Image>()->color.a = 0.0f;
     // Above the event's status and left of its marker, which share this corner.
     TextBinding::On(ui.Label(locked, "Reason", {-150.0f, 34.0f}, {170.0f, 36.0f}, 22, kLock, TextAnchor::MiddleRight),
                     &TranslateData::noAccessToLacation);
