@@ -38,3 +38,7 @@ void OpenClose_OnlineFirst_Panel::Open_Visual_Type_Panel() {
 void OpenClose_OnlineFirst_Panel::Open_LohProtonInfo_Panel() { Toggle(lohProtonInfo_Panel); }
 
 void OpenClose_OnlineFirst_Panel::Open_OnlineOne_5x60sec_Panel() { Toggle(OnlineOne_5x60sec_Panel); }
+
+bool OpenClose_OnlineFirst_Panel::IsOfflinePrestigeShown() const {
+  return prestige_offline_Panel && prestige_offline_Panel->activeSelf();
+}

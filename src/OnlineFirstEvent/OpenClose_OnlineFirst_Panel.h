@@ -42,6 +42,8 @@ class OpenClose_OnlineFirst_Panel : public Engine::Component {
   void Open_Visual_Type_Panel();
   void Open_LohProtonInfo_Panel();
   void Open_OnlineOne_5x60sec_Panel();
+  // The offer of prestige for time away is on screen.
+  bool IsOfflinePrestigeShown() const;
 
   static void ResetStatics() { instance = nullptr; }
 

@@ -5,6 +5,17 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Json/JsonFields.h"
+#include "OnlineFirstEvent/BlockCells/BlockCells.h"
+#include "OnlineFirstEvent/ElectronBullet/AllBulletsList.h"
+#include "OnlineFirstEvent/Gun/EnergoGun.h"
+#include "OnlineFirstEvent/Gun/UpgradeGun.h"
+#include "OnlineFirstEvent/Gun/UpgradeGunPanel.h"
+#include "OnlineFirstEvent/LegendaryScientist/OnlineFirstLegendary.h"
+#include "OnlineFirstEvent/LegendaryScientist/OnlineLegendary_Panel.h"
+#include "OnlineFirstEvent/MnPr_OnlineFirst.h"
+#include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
+#include "OnlineFirstEvent/RewardBonus/OnlineOne_5x60sec.h"
+#include "OnlineFirstEvent/RewardBonus/OnlineOne_RwrdBonus.h"
 
 namespace {
 
@@ -100,4 +111,128 @@ void SaveData_OnlineFirst::PrestigeReset(PrestigeCashing into) {
   allFillingBlocks = 0;
   progress_Mev = 0.0;
   progress_Rate = 0.0f;
+}
+
+void SaveData_OnlineFirst::CollectData(const MnPr_OnlineFirst& m) {
+  score_Mev = MnPr_OnlineFirst::score_Mev;
+  score_Rate = MnPr_OnlineFirst::score_MevPlus;
+  bullet_Num = AllBulletsList::Now().num;
+  if (const EnergoGun* g = m.gun) {
+    gun_lvl = g->lvl_gun;
+    freeShots_Counter = g->freeShots_Counter;
+    if (const UpgradeGun* u = g->upgradeGun) {
+      crit_Chance_CurrentLVL = u->crit_Chance_CurrentLVL;
+      crit_Power_CurrentLVL = u->crit_Power_CurrentLVL;
+      doubleHit_CurrentLVL = u->doubleHit_CurrentLVL;
+      accuracy_CurrentLVL = u->accuracy_CurrentLVL;
+      destroy_CurrentLVL = u->destroy_CurrentLVL;
+      gun_lvl_UPBYTOQAUNTS = u->gun_lvl_UPBYTOQAUNTS;
+      crit_Chance_CurrentLVL_UPBYTOQAUNTS = u->crit_Chance_UPBYTOQAUNTS;
+      crit_Power_CurrentLVL_UPBYTOQAUNTS = u->crit_Power_UPBYTOQAUNTS;
+      doubleHit_CurrentLVL_UPBYTOQAUNTS = u->doubleHit_UPBYTOQAUNTS;
+      accuracy_CurrentLVL_UPBYTOQAUNTS = u->accuracy_UPBYTOQAUNTS;
+      destroy_CurrentLVL_UPBYTOQAUNTS = u->destroy_UPBYTOQAUNTS;
+    }
+  }
+  blockLvl = BlockCells::blockLvl;
+  if (const BlockCells* b = m.blockCells) {
+    current_filling = b->current_filling;
+    allFillingBlocks = b->allFillingCellsInBlock;
+    progress_Mev = b->progress_Mev;
+    progress_Rate = b->progress_Rate;
+  }
+  legendaryOpen = OnlineFirstLegendary::legendaryOpen;
+  if (const OnlineFirstLegendary* s = m.legendaryUps) {
+    upCell_Lvl = s->upCell_Lvl;
+    moreMev_Lvl = s->moreMev_Lvl;
+    rate_Lvl = s->rate_Lvl;
+    upCell_Lvl_for_Quant = s->upCell_Lvl_For_Quant;
+    moreMev_Lvl_for_Quant = s->moreMev_Lvl_For_Quant;
+    rate_Lvl_for_Quant = s->rate_Lvl_For_Quant;
+  }
+  timerAutoFire = OnlineOne_RwrdBonus::timerAutoFire;
+  timerAutoGet = OnlineOne_RwrdBonus::timerAutoGet;
+  infinityBonusTime = OnlineOne_RwrdBonus::infinityBonusTime;
+  playerInRate = MnPr_OnlineFirst::playerInRate;
+  if (const PrestigeOnlineFirst* p = m.prestige) {
+    prestigeScore_Speed = p->mainScore_Speed;
+    prestigeScore_MeV = p->mainScore_Mev;
+    allFiilingCells = p->allFiilingCells;
+    valueForCollect = p->valueForCollect;
+    autoNextBlock = p->autoNextBlock;
+    offlinePrestige_LVL = p->offlinePrestige_LVL;
+    prestigeSpeed_LVL = p->prestigeSpeed_LVL;
+    gunSpeedBonus_LVL = p->gunSpeedBonus_LVL;
+    timerPrestige = p->timerPrestige;
+  }
+  visualOption = BlockCells::visualOption;
+  lockQuantUpgrade = UpgradeGunPanel::lockQuantBttn;
+  lockQuantScientist = OnlineLegendary_Panel::lockQuantBttn;
+  if (const OnlineOne_5x60sec* x = m.rwrdx5) {
+    rwwrx5_SpeedTimer = x->speedGun.currentTimer;
+    rwwrx5_MevTimer = x->mevUp.currentTimer;
+    rwwrx5_PrestigeTimer = x->prestigeSpeed.currentTimer;
+  }
+}
+
+void SaveData_OnlineFirst::GiveOutData(MnPr_OnlineFirst& m) const {
+  MnPr_OnlineFirst::score_Mev = score_Mev;
+  MnPr_OnlineFirst::score_MevPlus = score_Rate;
+  if (EnergoGun* g = m.gun) {
+    g->lvl_gun = gun_lvl < 1 ? 1 : gun_lvl;
+    g->freeShots_Counter = freeShots_Counter;
+    if (UpgradeGun* u = g->upgradeGun) {
+      u->crit_Chance_CurrentLVL = crit_Chance_CurrentLVL;
+      u->crit_Power_CurrentLVL = crit_Power_CurrentLVL;
+      u->doubleHit_CurrentLVL = doubleHit_CurrentLVL;
+      u->accuracy_CurrentLVL = accuracy_CurrentLVL;
+      u->destroy_CurrentLVL = destroy_CurrentLVL;
+      u->gun_lvl_UPBYTOQAUNTS = gun_lvl_UPBYTOQAUNTS;
+      u->crit_Chance_UPBYTOQAUNTS = crit_Chance_CurrentLVL_UPBYTOQAUNTS;
+      u->crit_Power_UPBYTOQAUNTS = crit_Power_CurrentLVL_UPBYTOQAUNTS;
+      u->doubleHit_UPBYTOQAUNTS = doubleHit_CurrentLVL_UPBYTOQAUNTS;
+      u->accuracy_UPBYTOQAUNTS = accuracy_CurrentLVL_UPBYTOQAUNTS;
+      u->destroy_UPBYTOQAUNTS = destroy_CurrentLVL_UPBYTOQAUNTS;
+    }
+  }
+  BlockCells::BlockLvl(blockLvl);
+  if (BlockCells* b = m.blockCells) {
+    b->current_filling = current_filling;
+    b->allFillingCellsInBlock = allFillingBlocks;
+    b->progress_Mev = progress_Mev;
+    b->progress_Rate = progress_Rate;
+    b->valueInCell = valueInCell;
+  }
+  OnlineFirstLegendary::legendaryOpen = legendaryOpen;
+  if (OnlineFirstLegendary* s = m.legendaryUps) {
+    s->upCell_Lvl = upCell_Lvl;
+    s->moreMev_Lvl = moreMev_Lvl;
+    s->rate_Lvl = rate_Lvl;
+    s->upCell_Lvl_For_Quant = upCell_Lvl_for_Quant;
+    s->moreMev_Lvl_For_Quant = moreMev_Lvl_for_Quant;
+    s->rate_Lvl_For_Quant = rate_Lvl_for_Quant;
+  }
+  OnlineOne_RwrdBonus::timerAutoFire = timerAutoFire;
+  OnlineOne_RwrdBonus::timerAutoGet = timerAutoGet;
+  OnlineOne_RwrdBonus::infinityBonusTime = infinityBonusTime;
+  MnPr_OnlineFirst::playerInRate = playerInRate;
+  if (PrestigeOnlineFirst* p = m.prestige) {
+    p->mainScore_Speed = prestigeScore_Speed;
+    p->mainScore_Mev = prestigeScore_MeV;
+    p->allFiilingCells = allFiilingCells;
+    p->valueForCollect = valueForCollect;
+    p->autoNextBlock = autoNextBlock;
+    p->offlinePrestige_LVL = offlinePrestige_LVL;
+    p->prestigeSpeed_LVL = prestigeSpeed_LVL;
+    p->gunSpeedBonus_LVL = gunSpeedBonus_LVL;
+    p->timerPrestige = timerPrestige;
+  }
+  BlockCells::visualOption = visualOption;
+  UpgradeGunPanel::lockQuantBttn = lockQuantUpgrade;
+  OnlineLegendary_Panel::lockQuantBttn = lockQuantScientist;
+  if (OnlineOne_5x60sec* x = m.rwrdx5) {
+    x->speedGun.currentTimer = rwwrx5_SpeedTimer;
+    x->mevUp.currentTimer = rwwrx5_MevTimer;
+    x->prestigeSpeed.currentTimer = rwwrx5_PrestigeTimer;
+  }
 }

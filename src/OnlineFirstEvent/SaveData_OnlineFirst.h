@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class MnPr_OnlineFirst;
+
 // The saved state of the running gun event, stored as JSON text in the main save record.
 class SaveData_OnlineFirst {
  public:
@@ -136,6 +138,11 @@ class SaveData_OnlineFirst {
 
   // Brings the values that index tables into range; logs every change.
   void CheckRanges();
+
+  // Copies the live values of the event's parts into the record, before it is written.
+  void CollectData(const MnPr_OnlineFirst& m);
+  // Hands every value to its owner, before any part starts.
+  void GiveOutData(MnPr_OnlineFirst& m) const;
 
   // What the prestige points are cashed into.
   enum class PrestigeCashing { Speed, MeV };

@@ -68,6 +68,15 @@
 #include "OnlineControl/LeaderBoardPanel.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
+#include "OnlineFirstEvent/BlockCells/BlockCells.h"
+#include "OnlineFirstEvent/CellsOnline/CellGenerator.h"
+#include "OnlineFirstEvent/ElectronBullet/AllBulletsList.h"
+#include "OnlineFirstEvent/Gun/EnergoGun.h"
+#include "OnlineFirstEvent/Gun/UpgradeGun.h"
+#include "OnlineFirstEvent/Gun/UpgradeGunPanel.h"
+#include "OnlineFirstEvent/LegendaryScientist/OnlineFirstLegendary.h"
+#include "OnlineFirstEvent/LegendaryScientist/OnlineLegendary_Panel.h"
+#include "OnlineFirstEvent/RewardBonus/OnlineOne_RwrdBonus.h"
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "OnlineFirstEvent/DataBaseOnlineFirst.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
@@ -202,6 +211,15 @@ void ResetGameStatics() {
   LeaderBoardData::ResetStatics();
   OpenClose_OnlineFirst_Panel::ResetStatics();
   DataBaseOnlineFirst::ResetStatics();
+  BlockCells::ResetStatics();
+  EnergoGun::ResetStatics();
+  UpgradeGun::ResetStatics();
+  UpgradeGunPanel::ResetStatics();
+  AllBulletsList::ResetStatics();
+  OnlineFirstLegendary::ResetStatics();
+  OnlineLegendary_Panel::ResetStatics();
+  OnlineOne_RwrdBonus::ResetStatics();
+  CellGenerator::ResetStatics();
 }
 
 void RegisterGameStatics() {

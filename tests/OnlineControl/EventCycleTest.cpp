@@ -96,7 +96,7 @@ TEST(EventCycleAnswer, ActiveAndPendingAnswersSetTheirCountdowns) {
     bool eventStarted;
     int linesStarted;
   } const cases[] = {
-      {"active", Event(17, "ACTIVE", 5000), "ACTIVE", 5000, 0, true, 0},
+      {"active: the event starts the lines itself", Event(17, "ACTIVE", 5000), "ACTIVE", 5000, 0, true, 1},
       {"pending: five days before completion", Event(17, "PENDING", 500000), "PENDING", 0, 68000, false, 1},
       {"pending with less than five days: no start countdown", Event(17, "PENDING", 4000), "PENDING", 0, 4000 - 432000,
        false, 1},
@@ -447,7 +447,7 @@ TEST(EventCycleParticipation, APendingResultNeverCostsTheProgressOfTheEventBeing
     EXPECT_EQ(C::eventNumber, 16);
     EXPECT_EQ(s.lines->resetCount, 1);
     // The player plays event 17 and the game saves.
-    s.manager->saveDataOnlineFirst.score_Mev = 5.0;
+    MnPr_OnlineFirst::score_Mev = 5.0;
     s.hub->save->SaveMn();
     const std::string played = s.hub->save->SVM.saveOnlineFirst;
     ASSERT_NE(played.find("\"score_Mev\":5"), std::string::npos);
@@ -456,7 +456,7 @@ TEST(EventCycleParticipation, APendingResultNeverCostsTheProgressOfTheEventBeing
     s.Settle();
     EXPECT_EQ(s.lines->resetCount, 1);
     EXPECT_EQ(s.hub->save->SVM.saveOnlineFirst, played);
-    EXPECT_EQ(s.manager->saveDataOnlineFirst.score_Mev, 5.0);
+    EXPECT_EQ(MnPr_OnlineFirst::score_Mev, 5.0);
   }
   // The next start: 17's progress stays; 16 is asked about again and this time its result comes.
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("OnlineEventPlayed"), 17);

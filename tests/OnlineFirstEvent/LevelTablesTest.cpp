@@ -148,7 +148,7 @@ TEST(LevelTablesInMainScene, TheHubReachesTheTablesOnTheEventObject) {
   m.BuildMain();
   ASSERT_NE(m.hub->dataOnlineFirst, nullptr);
   EXPECT_EQ(m.hub->dataOnlineFirst->gameObject()->name, "OnlineFirst");
-  EXPECT_EQ(m.hub->dataOnlineFirst->gameObject(), m.hub->mnPr_Online1->gameObject());
+  EXPECT_EQ(m.hub->mnPr_Online1->gameObject()->parent(), m.hub->dataOnlineFirst->gameObject());
 }
 
 }  // namespace

@@ -443,7 +443,7 @@ TEST(SaveRecordManager, WhileTheEventRunsTheSaveWritesTheRecordAndOtherwiseKeeps
   s.manager->StartBlock();
   EXPECT_EQ(s.manager->saveDataOnlineFirst.score_Mev, 77);
   EXPECT_EQ(s.manager->saveDataOnlineFirst.blockLvl, 12);
-  s.manager->saveDataOnlineFirst.score_Rate = 4.5;
+  MnPr_OnlineFirst::score_MevPlus = 4.5;
   s.hub->save->SaveMn();
   Record expected = stored;
   expected.score_Rate = 4.5;
