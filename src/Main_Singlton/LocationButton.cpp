@@ -10,6 +10,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Media/Animation.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/DataBase.h"
 #include "Main_Singlton/EventMaster.h"
@@ -163,6 +164,11 @@ void LocationButton::ApplyCard() {
 }
 
 void LocationButton::CheckOnlineEvent(std::string status) {
+  if (onlineUnavailable_Go) {
+    const bool open = status == "ACTIVE";
+    if (onlineEntry) onlineEntry->interactable = open;
+    Show(onlineUnavailable_Go, !open);
+  }
   if (status.empty()) {
     Show(event_LockIcon, false);
     return;

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Animation;
+class Button;
 class GameObject;
 class Text;
 }  // namespace Engine
@@ -39,6 +40,10 @@ class LocationButton : public Engine::Component {
   Engine::GameObject* eventClosed_LockIcon = nullptr;
   Engine::GameObject* prizeFor_LockIcon = nullptr;
   Engine::Text* timerEvent_Txt = nullptr;
+  // While the event screen is the entry's only destination: the entry and the sign that it
+  // opens only while an event runs.
+  Engine::Button* onlineEntry = nullptr;
+  Engine::GameObject* onlineUnavailable_Go = nullptr;
   Engine::Text* timerPrize_Txt = nullptr;
   Engine::GameObject* attentionGo = nullptr;
   Engine::Text* timerCardReady = nullptr;

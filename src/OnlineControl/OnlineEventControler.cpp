@@ -269,7 +269,12 @@ void OnlineEventControler::CalcTimers(const ApiResponse& answer) {
 }
 
 void OnlineEventControler::CalcTimers(const EventTimeResponse& answer) {
+  const int32_t before = curentTimeToStart;
   ApplySeconds(answer.data, thisEvent ? thisEvent->data.status : std::string(), Manager());
+  // A resync that finds the pending event already begun would stop the start countdown short of
+  // its end, and the event would never be entered in this run: it starts now instead.
+  if (before > 0 && curentTimeToStart <= 0 && thisEvent && thisEvent->data.status == pending)
+    Start(GetEventData_Current(), &mainPoll_);
 }
 
 void OnlineEventControler::Timing() {

@@ -188,18 +188,19 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
   prize->onClick.AddListener(menu, [menu] { menu->GetPrizePanel(); });
   menu->timerPrize_Txt = ui.Label(menu->prizeFor_LockIcon, "Timer", {0.0f, -40.0f}, {120.0f, 30.0f}, 22, kDim);
   menu->prizeFor_LockIcon->SetActive(false);
-  // Until the online event's screens are built the entry leads nowhere: it is shown locked,
-  // with the reason, instead of offering a tap that does nothing.
+  // Until the panel of the bonus lines exists the entry leads only to a running event: while
+  // none runs it is shown locked, with the reason, instead of offering a tap that does nothing.
   if (!ocp || !ocp->bonusForProgress_Panel) {
     online->interactable = false;
     GameObject* locked = ui.Box(online->gameObject(), "Unavailable", {190.0f, 0.0f}, {260.0f, 110.0f});
     ui.Img(ui.Box(locked, "Lock", {90.0f, 0.0f}, {70.0f, 70.0f}), "icon_lock", kLock);
-    // The status's own lock and check sit on the same spot: a running event is still no way in.
+    // The status's own lock sits on the same spot.
     menu->eventClosed_LockIcon->GetComponent<Engine::Image>()->color.a = 0.0f;
-    menu->eventOpen_LockIcon->GetComponent<Engine::Image>()->color.a = 0.0f;
     // Above the event's status and left of its marker, which share this corner.
     TextBinding::On(ui.Label(locked, "Reason", {-150.0f, 34.0f}, {170.0f, 36.0f}, 22, kLock, TextAnchor::MiddleRight),
                     &TranslateData::noAccessToLacation);
+    menu->onlineEntry = online;
+    menu->onlineUnavailable_Go = locked;
   }
 
   entries->SetActive(false);

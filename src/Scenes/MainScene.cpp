@@ -49,6 +49,7 @@
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
 #include "Scenes/BuildOnline.h"
+#include "Scenes/BuildOnlineFirstScreen.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
 #include "Scenes/BuildLeaderBoard.h"
@@ -359,6 +360,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildDataCentre(scene, *hub);
   // The online side's managers.
   BuildOnline(scene, *hub);
+  // The online event's screen and its side panels.
+  BuildOnlineFirstScreen(scene, *hub);
   // The award table, the leaderboard score with its HUD button and the refund panel.
   BuildLeaderBoard(scene, *hub);
 

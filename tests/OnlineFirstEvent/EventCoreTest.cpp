@@ -458,3 +458,19 @@ TEST(EventManager, ANewEventThrowsTheEventAwayAndTheSaveKeepsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventManager, ANewEventInheritsNoBonusOfTheLastOnesBlock) {
+  EventScene s;
+  s.Start();
+  OnlineFirstLegendary::legendaryOpen = true;
+  for (int i = 0; i < 5; ++i) s.Fire();
+  ASSERT_GT(s.block->progress_LegendaryBonus_Mev, 0.0);
+  s.m->EndEvent_ResetData();
+  s.m->StartBlock();
+  EXPECT_EQ(M::score_Mev, 0.0);
+  EXPECT_EQ(s.block->progress_LegendaryBonus_Mev, 0.0);
+}
+
+}  // namespace

@@ -281,6 +281,9 @@ void BlockCells::OpenRateLaerningPanel() {
 }
 
 void BlockCells::StartBlock() {
+  // The bonus is not saved; without the scientist there is none, and a new event must not
+  // inherit the last one's.
+  if (!OnlineFirstLegendary::legendaryOpen) progress_LegendaryBonus_Mev = 0.0;
   ProgressMev_GetMevBttn(0.0f, false);
   CalcQuaCellToNextLvl();
   AtomTarget(blockLvl);
