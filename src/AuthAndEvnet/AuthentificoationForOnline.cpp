@@ -12,9 +12,12 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Debug.h"
 #include "Engine/Services/IGamesService.h"
+#include "Engine/UI/Text.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/Save.h"
 #include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/Main_OnlineFirstPanel.h"
+#include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 
 namespace {
 
@@ -90,6 +93,12 @@ void AuthentificoationForOnline::AppointID_And_Player(const std::string& id, con
     r->idPlayer = id;
     r->playerName = plName;
   }
+  // Names are shown as plain text.
+  if (LnObj::sin && LnObj::sin->mnPr_Online1 && LnObj::sin->mnPr_Online1->mainPanel)
+    if (Engine::Text* t = LnObj::sin->mnPr_Online1->mainPanel->playerName_Txt) {
+      t->supportRichText = false;
+      t->text = plName;
+    }
 }
 
 void AuthentificoationForOnline::GetRandomID() {

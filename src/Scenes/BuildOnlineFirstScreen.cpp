@@ -50,7 +50,6 @@ using namespace Palette;
 const Color kMev{0.55f, 0.85f, 1.0f, 1.0f};
 const Color kRate{1.0f, 0.80f, 0.35f, 1.0f};
 const Color kCellEmpty{0.12f, 0.14f, 0.26f, 1.0f};
-const Color kCellFrame{0.30f, 0.36f, 0.60f, 1.0f};
 const Color kFire{0.85f, 0.35f, 0.25f, 1.0f};
 const Color kBlockBox{0.08f, 0.09f, 0.17f, 0.95f};
 const Color kPrestige{0.80f, 0.60f, 1.0f, 1.0f};
@@ -62,6 +61,35 @@ constexpr float kCellH = 128.0f;
 constexpr float kRowH = 62.0f;
 
 OnlineFirstTR* gTr = nullptr;
+
+// A cell's filled look follows its animator's "On".
+class CellLook : public Engine::Component {
+ public:
+  Engine::Animator* status = nullptr;
+  Engine::GameObject* filled = nullptr;
+
+ protected:
+  void Update(float) override {
+    const bool on = status && status->GetBool("On");
+    if (filled && filled->activeSelf() != on) filled->SetActive(on);
+  }
+};
+
+// A shot effect shows for a moment after each hit.
+class Flash : public Engine::Component {
+ public:
+  float seconds = 0.3f;
+
+ protected:
+  void OnEnable() override { left_ = seconds; }
+  void Update(float deltaTime) override {
+    left_ -= deltaTime;
+    if (left_ <= 0.0f) gameObject()->SetActive(false);
+  }
+
+ private:
+  float left_ = 0.0f;
+};
 
 // A caption the translator writes when it has a label for it; otherwise a binding of its own.
 Engine::Text* Caption(SceneKit& ui, GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int font,
@@ -92,18 +120,24 @@ OnlineCells* Cell(SceneKit& ui, GameObject* grid, int i) {
   auto* cell = o->AddComponent<OnlineCells>();
   cell->thisGo = o;
   cell->backgroundCell_Img = ui.Img(o, "cell_box", kCellEmpty);
-  ui.Img(ui.Box(o, "Frame", {0.0f, 0.0f}, {kCellW, kCellH}), "cell_outline", kCellFrame);
   cell->cellStatusAnim = o->AddComponent<Engine::Animator>();
   cell->cellStatusAnim->keepAnimatorStateOnDisable = true;
+  auto* look = o->AddComponent<CellLook>();
+  look->status = cell->cellStatusAnim;
+  look->filled = ui.Box(o, "Filled", {0.0f, 0.0f}, {kCellW - 10.0f, kCellH - 10.0f});
+  ui.Img(look->filled, "cell_box", Color{0.45f, 0.75f, 1.0f, 0.30f});
+  look->filled->SetActive(false);
   cell->atomName_Txt = ui.Label(o, "Atom", {0.0f, 44.0f}, {170.0f, 32.0f}, 22, kDim);
   cell->valueTxt = ui.Label(o, "Value", {0.0f, 4.0f}, {170.0f, 46.0f}, 30, kInk);
   cell->minProfit_Txt = ui.Label(o, "Min", {-44.0f, -40.0f}, {84.0f, 26.0f}, 18, kDim);
   cell->maxProfit_Txt = ui.Label(o, "Max", {44.0f, -40.0f}, {84.0f, 26.0f}, 18, kDim);
   cell->shotAnim_Go = ui.Box(o, "Shot", {0.0f, 0.0f}, {kCellW, kCellH});
   ui.Img(cell->shotAnim_Go, "spark_glow", Color{0.55f, 0.85f, 1.0f, 0.35f});
+  cell->shotAnim_Go->AddComponent<Flash>();
   cell->shotAnim_Go->SetActive(false);
   cell->critShotAnim_Go = ui.Box(o, "CritShot", {0.0f, 0.0f}, {kCellW, kCellH});
   ui.Img(cell->critShotAnim_Go, "spark_glow", Color{1.0f, 0.55f, 0.20f, 0.45f});
+  cell->critShotAnim_Go->AddComponent<Flash>()->seconds = 0.45f;
   cell->critShotAnim_Go->SetActive(false);
   for (int p = 0; p < 5; ++p) {
     GameObject* pip = ui.Box(o, "Pip" + std::to_string(p), {-48.0f + 24.0f * static_cast<float>(p), -60.0f}, {16.0f, 6.0f});
@@ -168,6 +202,9 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   gTr = screen->AddComponent<OnlineFirstTR>();
   BlockCells& block = *m->blockCells;
   EnergoGun& gun = *m->gun;
+  // A hit tints its cell faintly; a crit shows.
+  block.common_Color = Color{0.15f, 0.18f, 0.33f, 1.0f};
+  block.crit_Color = Color{0.42f, 0.24f, 0.14f, 1.0f};
 
   // MeV, the rating score and the player's name.
   GameObject* head = ui.Box(screen, "Head", {0.0f, 730.0f}, {1000.0f, 150.0f});
@@ -195,7 +232,7 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
           &OnlineFirstTR::prestige, TextAnchor::MiddleLeft);
   ui.Img(ui.Box(prestige, "TimerIcon", {-120.0f, 0.0f}, {40.0f, 40.0f}), "icon_timer", kDim);
   panel->timer_Prestige_Txt = ui.Label(prestige, "Timer", {20.0f, 0.0f}, {220.0f, 50.0f}, 28, kInk, TextAnchor::MiddleLeft);
-  panel->speed_Prestige_Txt = ui.Label(prestige, "Speed", {340.0f, 0.0f}, {300.0f, 50.0f}, 28, kPrestige, TextAnchor::MiddleLeft);
+  panel->speed_Prestige_Txt = ui.Label(prestige, "Speed", {290.0f, 0.0f}, {240.0f, 50.0f}, 28, kPrestige, TextAnchor::MiddleLeft);
 
   // The rating list, or how to enter it.
   GameObject* rating = ui.Box(screen, "Rating", {0.0f, 380.0f}, {1000.0f, 420.0f});
@@ -243,9 +280,9 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   // The block: its element and number, the energy range, the cells and the scientist's share.
   GameObject* blockBox = ui.Box(screen, "Block", {0.0f, -150.0f}, {1000.0f, 640.0f});
   ui.Img(blockBox, "panel_box", kBlockBox);
-  block.numBlock_Txt = ui.Label(blockBox, "Number", {-380.0f, 285.0f}, {200.0f, 50.0f}, 30, kDim, TextAnchor::MiddleLeft);
-  block.blockName_Txt = ui.Label(blockBox, "Element", {-60.0f, 285.0f}, {420.0f, 56.0f}, 40, kInk);
-  block.minMavVal_Txt = ui.Label(blockBox, "Range", {300.0f, 285.0f}, {360.0f, 40.0f}, 22, kDim, TextAnchor::MiddleRight);
+  block.numBlock_Txt = ui.Label(blockBox, "Number", {-385.0f, 285.0f}, {200.0f, 50.0f}, 30, kDim, TextAnchor::MiddleLeft);
+  block.blockName_Txt = ui.Label(blockBox, "Element", {-90.0f, 285.0f}, {340.0f, 56.0f}, 40, kInk);
+  block.minMavVal_Txt = ui.Label(blockBox, "Range", {265.0f, 285.0f}, {300.0f, 40.0f}, 22, kDim, TextAnchor::MiddleRight);
   GameObject* cells = ui.Box(blockBox, "Cells", {0.0f, 0.0f}, {kColumns * (kCellW + 8.0f), 4 * (kCellH + 8.0f)});
   auto* grid = cells->AddComponent<Engine::GridLayoutGroup>();
   grid->cellSize = {kCellW, kCellH};
@@ -255,13 +292,18 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   auto* cellGroup = cells->AddComponent<Engine::CanvasGroup>();
   for (int i = 0; i < BlockCells::allCells_qua; ++i) block.allCells.push_back(Cell(ui, cells, i));
   // The shot marker glides over the cells to the next one to fill.
-  GameObject* marker = ui.Box(blockBox, "ShotMarker", {0.0f, 0.0f}, {kCellW, kCellH});
+  // It lies in a layer the size of the cells' grid, anchored as the grid anchors the cells, so
+  // the cells' places are its targets as they stand.
+  GameObject* markerLayer = ui.Box(blockBox, "MarkerLayer", {0.0f, 0.0f}, cells->rect.sizeDelta);
+  GameObject* marker = ui.Box(markerLayer, "ShotMarker", {kCellW * 0.5f, -kCellH * 0.5f}, {kCellW, kCellH});
+  marker->rect.anchorMin = marker->rect.anchorMax = {0.0f, 1.0f};
   auto* shot = marker->AddComponent<CellGenerator>();
   shot->mainBlock = ui.Box(marker, "Body", {0.0f, 0.0f}, {kCellW, kCellH});
   ui.Img(shot->mainBlock, "cell_select", Color{1.0f, 1.0f, 1.0f, 0.55f});
   shot->target_Go = ui.Box(marker, "Mark", {0.0f, 0.0f}, {36.0f, 36.0f});
   ui.Img(shot->target_Go, "beacon_dot", kFire);
   shot->speed = 30.0f;
+  for (OnlineCells* c : block.allCells) shot->target_AllRect.push_back(c->thisGo);
   gun.shotAnimation = shot;
 
   // The scientist's bonus MeV and rating points of the block.
@@ -298,7 +340,7 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   if (gTr) gTr->nextBlock1_OnlineBonus = nextLabel;
   block.nextBlockBttn = next->gameObject();
   block.nextBloc_CurrentProgresskBttn = ui.Box(controls, "NextBlockProgress", {250.0f, 0.0f}, {460.0f, 100.0f});
-  ui.Img(block.nextBloc_CurrentProgresskBttn, "button_round", Color{0.25f, 0.28f, 0.40f, 1.0f});
+  ui.Img(block.nextBloc_CurrentProgresskBttn, "panel_box", Color{0.12f, 0.13f, 0.22f, 1.0f});
   Caption(ui, block.nextBloc_CurrentProgresskBttn, "Label", {0.0f, 20.0f}, {440.0f, 44.0f}, 26, &TranslateData::nextBlock,
           kDim, &OnlineFirstTR::nextBlock2_OnlineBonus);
   ui.Img(ui.Box(block.nextBloc_CurrentProgresskBttn, "AtomIcon", {-60.0f, -22.0f}, {34.0f, 34.0f}), "icon_atom", kDim);
@@ -340,8 +382,8 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   m->gun->targetState = gunBox->AddComponent<Engine::Animator>();
 
   // The cell display and the rating's help, beside the block's head.
-  Engine::Button* display = ui.Button(blockBox, "DisplayBttn", {455.0f, 225.0f}, {64.0f, 64.0f}, "icon_settings", kInk);
-  Engine::Button* help = ui.Button(screen, "RateHelp", {455.0f, 560.0f}, {64.0f, 64.0f}, "icon_info", kInk);
+  Engine::Button* display = ui.Button(blockBox, "DisplayBttn", {460.0f, 285.0f}, {56.0f, 56.0f}, "icon_settings", kInk);
+  Engine::Button* help = ui.Button(screen, "RateHelp", {460.0f, 630.0f}, {60.0f, 60.0f}, "icon_info", kInk);
   help->onClick.AddListener(&block, [b = &block] { b->OpenRateLaerningPanel(); });
 
   if (!layer || !sw) return;
