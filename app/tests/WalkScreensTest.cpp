@@ -68,6 +68,11 @@
 #include "Sciens/ShopSciens.h"
 #include "Mini_Game/MiniGameManager.h"
 #include "Achive/Achivement.h"
+#include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/Gun/EnergoGun.h"
+#include "OnlineFirstEvent/Gun/EnergoGunVisual.h"
+#include "OnlineFirstEvent/MnPr_OnlineFirst.h"
+#include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "Scenes/GameSession.h"
 #include "FrontendTestSupport.h"
 #include "frontend/FontManager.h"
@@ -438,6 +443,30 @@ void StartDragOverNeighbour() {
   from->SwipeTracking(screen);
 }
 void EndDrag() { LnObj::sin->corefuser->CancelSwipeSlots(); }
+
+// The gun event's screen opens only while an event runs: one is made to run.
+void EnterEvent() {
+  OnlineEventControler::curentEventStatus = OnlineEventControler::active;
+  if (!MnPr_OnlineFirst::eventWork) LnObj::sin->mnPr_Online1->StartBlock();
+  Locations().OpenOnlineFisrt();
+}
+void LeaveEvent() {
+  Locations().GoToMainScene();
+  OnlineEventControler::curentEventStatus.clear();
+}
+
+// A side panel of the event's switchboard over the event's screen.
+#define EVENT_PANEL(name, field, opener)                                                           \
+  Screen{name, [](OpenClosePanels&) { return LnObj::sin->openCloseOnline != nullptr; },            \
+         [](OpenClosePanels&) {                                                                    \
+           EnterEvent();                                                                           \
+           LnObj::sin->openCloseOnline->opener();                                                  \
+         },                                                                                        \
+         [](OpenClosePanels&) {                                                                    \
+           LnObj::sin->openCloseOnline->field->SetActive(false);                                   \
+           LeaveEvent();                                                                           \
+         },                                                                                        \
+         [](OpenClosePanels&) { return LnObj::sin->openCloseOnline->field; }}
 
 #define LOCATION(name, enter, canvas)                                                              \
   Screen{name, [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) { Locations().enter(); },     \
@@ -908,6 +937,23 @@ const std::vector<Screen>& Screens() {
              [](OpenClosePanels&) { return LnObj::sin->allLines->technoCard; }},
       PANEL(compLiocationClosedPanel, OpenNoAccessCompLinePanel, CloseNoAccessCompLinePanal),
       LOCATION("module generator", OpenCardLockation, CanvasCard),
+      // The gun event's screen while an event runs, and its side panels over it.
+      Screen{"online event", [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) { EnterEvent(); },
+             [](OpenClosePanels&) { LeaveEvent(); },
+             [](OpenClosePanels&) { return Locations().CanvasOnline1->gameObject(); }},
+      EVENT_PANEL("online event, cell display", visual_Type_Panel, Open_Visual_Type_Panel),
+      EVENT_PANEL("online event, rating help", rate_LearnPanel, Open_Rate_Panel),
+      EVENT_PANEL("online event, low antimatter", lohProtonInfo_Panel, Open_LohProtonInfo_Panel),
+      Screen{"online event, damage warning", [](OpenClosePanels&) { return true; },
+             [](OpenClosePanels&) {
+               EnterEvent();
+               LnObj::sin->mnPr_Online1->gun->gunVisual->OpenDestroyWarninPanel();
+             },
+             [](OpenClosePanels&) {
+               LnObj::sin->mnPr_Online1->gun->gunVisual->CloseDestroyWarninPanel();
+               LeaveEvent();
+             },
+             [](OpenClosePanels&) { return LnObj::sin->mnPr_Online1->gun->gunVisual->destroyPanel; }},
       // The generator's bonus set with every row filled.
       Screen{"module generator, bonus set", [](OpenClosePanels& p) { return BonusSetPanel(p) != nullptr; },
              [](OpenClosePanels& p) {

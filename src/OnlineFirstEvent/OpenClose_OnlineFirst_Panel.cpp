@@ -1,12 +1,24 @@
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 
+#include "Engine/Core/Canvas.h"
 #include "Engine/Core/GameObject.h"
+#include "Main_Singlton/OpenClosePanels.h"
 
 namespace {
 
-// A panel the layout left out is skipped rather than dereferenced.
+// A panel the layout left out is skipped rather than dereferenced. A panel on the game's panel
+// layer is shown and hidden through the game's switchboard, which raises the layer under it.
 void Toggle(Engine::GameObject* panel) {
-  if (panel) panel->SetActive(!panel->activeSelf());
+  if (!panel) return;
+  OpenClosePanels* layer = OpenClose_OnlineFirst_Panel::instance ? OpenClose_OnlineFirst_Panel::instance->panelLayer : nullptr;
+  const bool onLayer = layer && layer->infoCanvas && panel->IsChildOf(layer->infoCanvas->gameObject());
+  if (!onLayer) {
+    panel->SetActive(!panel->activeSelf());
+  } else if (panel->activeSelf()) {
+    layer->ClosePanel(panel);
+  } else {
+    layer->OpenPanels(panel);
+  }
 }
 
 bool Shown(const Engine::GameObject* panel) { return panel && panel->activeSelf(); }

@@ -7,6 +7,8 @@ class GameObject;
 
 // The online event screen's own switchboard of its pop-up panels (help pages, prestige, visual
 // options, the low-antimatter warning and the timed boosts).
+class OpenClosePanels;
+
 class OpenClose_OnlineFirst_Panel : public Engine::Component {
  public:
   using Panel = Engine::GameObject*;
@@ -24,6 +26,8 @@ class OpenClose_OnlineFirst_Panel : public Engine::Component {
   Panel OnlineOne_5x60sec_Panel = nullptr;
   Panel visual_Type_Panel = nullptr;
   Panel animationGo = nullptr;
+  // The game's switchboard, for the panels that lie on its panel layer (set by the scene).
+  OpenClosePanels* panelLayer = nullptr;
 
   // The first switchboard to start stays the registered one.
   void StartBlock() {

@@ -4,6 +4,7 @@
 // and the event's side panels.
 #include "Scenes/BuildOnlineFirstScreen.h"
 
+#include <functional>
 #include <string>
 
 #include "Engine/Core/GameObject.h"
@@ -37,6 +38,7 @@
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
+#include "Main_Singlton/OpenClosePanels.h"
 #include "Scenes/SceneKit.h"
 
 namespace {
@@ -173,12 +175,12 @@ User_LeaderBoard* RatingRow(SceneKit& ui, GameObject* content, int i) {
 GameObject* InfoPanel(SceneKit& ui, GameObject* layer, const std::string& name, Vector2 size,
                       const TranslateData::Text TranslateData::*title, Engine::Text* OnlineFirstTR::*titleField,
                       const TranslateData::Text TranslateData::*body, Engine::Text* OnlineFirstTR::*bodyField,
-                      GameObject** window) {
+                      GameObject** window, const std::function<void()>& close) {
   GameObject* panel = ui.Overlay(layer, name, size, window);
   Caption(ui, *window, "Title", {0.0f, size.y * 0.5f - 70.0f}, {size.x - 180.0f, 80.0f}, 44, title, kInk, titleField);
   Caption(ui, *window, "Text", {0.0f, 10.0f}, {size.x - 80.0f, size.y - 220.0f}, 30, body, kDim, bodyField);
   ui.Button(*window, "Close", {size.x * 0.5f - 60.0f, size.y * 0.5f - 60.0f}, {90.0f, 90.0f}, "icon_close")
-      ->onClick.AddListener(panel, [panel] { panel->SetActive(false); });
+      ->onClick.AddListener(panel, [close] { close(); });
   return panel;
 }
 
@@ -191,6 +193,7 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   SceneKit ui{scene};
   GameObject* layer = scene.Find("InfoCanvas");
   OpenClose_OnlineFirst_Panel* sw = hub.openCloseOnline;
+  if (sw) sw->panelLayer = hub.openClosePanels;
 
   if (DataBaseOnlineFirst* tables = hub.dataOnlineFirst) {
     tables->indicator_Colors = {Color{0.30f, 0.34f, 0.50f, 1.0f}, Color{0.40f, 0.80f, 1.0f, 1.0f},
@@ -396,9 +399,9 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   const auto choice = [&](const char* name, float y, Engine::Text** title, Engine::Text** d1, Engine::Text** d2,
                           GameObject** mark, void (MnPr_OnlineFirst::*pick)()) {
     Engine::Button* b = ui.Button(window, name, {0.0f, y}, {800.0f, 270.0f}, "panel_box", Color{0.16f, 0.18f, 0.32f, 1.0f});
-    b->onClick.AddListener(m, [m, pick, visual] {
+    b->onClick.AddListener(m, [m, pick, sw] {
       (m->*pick)();
-      visual->SetActive(false);
+      sw->Open_Visual_Type_Panel();
     });
     *title = ui.Label(b->gameObject(), "Title", {0.0f, 85.0f}, {700.0f, 60.0f}, 34, kInk);
     *d1 = ui.Label(b->gameObject(), "Descript", {0.0f, 0.0f}, {720.0f, 90.0f}, 24, kDim);
@@ -411,16 +414,18 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   choice("Group", -150.0f, &vtr->groupText, &vtr->groupDescript1Text, &vtr->groupDescript2Text, &vop->option2,
          &MnPr_OnlineFirst::ChooseNewVisualOption_1);
   ui.Button(window, "Close", {390.0f, 390.0f}, {90.0f, 90.0f}, "icon_close")
-      ->onClick.AddListener(visual, [visual] { visual->SetActive(false); });
+      ->onClick.AddListener(visual, [sw] { sw->Open_Visual_Type_Panel(); });
   sw->visual_Type_Panel = visual;
+
   display->onClick.AddListener(sw, [sw] { sw->Open_Visual_Type_Panel(); });
 
   // How the rating works; the low-antimatter warning; the gun's first damage.
   sw->rate_LearnPanel = InfoPanel(ui, layer, "OnlineRateHelp", {900.0f, 800.0f}, &TranslateData::ratingTerms_OnlineCanvas,
-                                  nullptr, &TranslateData::rateOnlineDescript, nullptr, &window);
+                                  nullptr, &TranslateData::rateOnlineDescript, nullptr, &window,
+                                  [sw] { sw->Open_Rate_Panel(); });
   sw->lohProtonInfo_Panel = InfoPanel(ui, layer, "OnlineLowAntimatter", {900.0f, 700.0f}, &TranslateData::lohProtonAttention,
                                       &OnlineFirstTR::achtung, &TranslateData::lohProtonInfo, &OnlineFirstTR::aboutLohProton,
-                                      &window);
+                                      &window, [sw] { sw->Open_LohProtonInfo_Panel(); });
   gunVis->destroyPanel = ui.Box(gunBox, "DamageWarning", {0.0f, 430.0f}, {1000.0f, 560.0f});
   ui.Img(gunVis->destroyPanel, "panel_window", kWindow, true);
   Caption(ui, gunVis->destroyPanel, "Text", {0.0f, 40.0f}, {900.0f, 400.0f}, 32, &TranslateData::warningGundestroy, kDanger,
