@@ -1,5 +1,9 @@
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 
+#include <cmath>
+#include <string>
+
+#include "Engine/Debug.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Math-Text-UI/TXTForm.h"
@@ -13,12 +17,37 @@
 
 namespace {
 MnPr_OnlineFirst* Manager() { return LnObj::sin ? LnObj::sin->mnPr_Online1 : nullptr; }
+
+// The event screen's switchboard; the hub's one registers itself when none has yet.
+OpenClose_OnlineFirst_Panel* Switcher() {
+  if (!OpenClose_OnlineFirst_Panel::instance && LnObj::sin && LnObj::sin->openCloseOnline)
+    LnObj::sin->openCloseOnline->StartBlock();
+  return OpenClose_OnlineFirst_Panel::instance;
+}
+
+void Warn(const std::string& message) { Engine::Debug::LogWarning("PrestigeOnlineFirst: " + message); }
 }  // namespace
 
 void PrestigeOnlineFirst::StartBlock() {
-  // Records written before the multipliers existed hold 0 there.
-  if (mainScore_Speed == 0.0f) mainScore_Speed = 1.0f;
-  if (mainScore_Mev == 0.0f) mainScore_Mev = 1.0f;
+  // Records written before the multipliers existed hold 0 there; a damaged record may hold
+  // worse, and a multiplier only ever grows from 1.
+  if (!(mainScore_Speed > 0.0f)) {
+    if (mainScore_Speed != 0.0f) Warn("a gun-speed multiplier of " + std::to_string(mainScore_Speed) + " is read as 1");
+    mainScore_Speed = 1.0f;
+  }
+  if (!(mainScore_Mev > 0.0f)) {
+    if (mainScore_Mev != 0.0f) Warn("a MeV multiplier of " + std::to_string(mainScore_Mev) + " is read as 1");
+    mainScore_Mev = 1.0f;
+  }
+  // Counts and points of a run are never negative; a damaged record would make the speed so.
+  if (allFiilingCells < 0) {
+    Warn(std::to_string(allFiilingCells) + " atoms filled are read as 0");
+    allFiilingCells = 0;
+  }
+  if (!(valueForCollect >= 0.0f) || !std::isfinite(valueForCollect)) {
+    Warn(std::to_string(valueForCollect) + " collected points are read as 0");
+    valueForCollect = 0.0f;
+  }
   if (!mainPanel && Manager()) mainPanel = Manager()->mainPanel;
   offlinePrestigeValue = CheckValuePrestigeBonus(offlinePrestigBonus_Arr, offlinePrestige_LVL, offlinePrestigBonus_Base);
   prestigeSpeedValue = CheckValuePrestigeBonus(prestigeSpeedBonus_Arr, prestigeSpeed_LVL, prestigeSpeedBonus_Base);
@@ -56,7 +85,7 @@ void PrestigeOnlineFirst::GetPrestigeSpeed() {
   mainScore_Speed += valueForCollect;
   MnPr_OnlineFirst* m = Manager();
   if (mainScore_Speed >= 10.0f && m && !m->saveDataOnlineFirst.showVisualPanel) {
-    if (OpenClose_OnlineFirst_Panel::instance) OpenClose_OnlineFirst_Panel::instance->Open_Visual_Type_Panel();
+    if (OpenClose_OnlineFirst_Panel* sw = Switcher()) sw->Open_Visual_Type_Panel();
     m->saveDataOnlineFirst.showVisualPanel = true;
   }
   GetPrestig_TotalMovie();
@@ -136,9 +165,7 @@ void PrestigeOnlineFirst::GetOfflinePrestigeBonus(float offlineTime) {
   ++offlineBonusCalls;
   if (offlineTime > 0.0f) offlineSecondsPaid += offlineTime;
   if (offlinePrestige_LVL < 0) return;
-  if (!OpenClose_OnlineFirst_Panel::instance && LnObj::sin && LnObj::sin->openCloseOnline)
-    LnObj::sin->openCloseOnline->StartBlock();
-  OpenClose_OnlineFirst_Panel* sw = OpenClose_OnlineFirst_Panel::instance;
+  OpenClose_OnlineFirst_Panel* sw = Switcher();
   if (sw && sw->IsOfflinePrestigeShown()) return;
   timer_Offline = offlineTime;
   if (startSpeed_Offline < oneCellSpeedBonus) startSpeed_Offline = oneCellSpeedBonus;
