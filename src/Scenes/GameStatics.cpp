@@ -76,6 +76,7 @@
 #include "OnlineFirstEvent/Gun/UpgradeGunPanel.h"
 #include "OnlineFirstEvent/LegendaryScientist/OnlineFirstLegendary.h"
 #include "OnlineFirstEvent/LegendaryScientist/OnlineLegendary_Panel.h"
+#include "OnlineFirstEvent/RewardBonus/OnlineOne_5x60sec.h"
 #include "OnlineFirstEvent/RewardBonus/OnlineOne_RwrdBonus.h"
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "OnlineFirstEvent/DataBaseOnlineFirst.h"
@@ -219,6 +220,7 @@ void ResetGameStatics() {
   OnlineFirstLegendary::ResetStatics();
   OnlineLegendary_Panel::ResetStatics();
   OnlineOne_RwrdBonus::ResetStatics();
+  OnlineOne_5x60sec::ResetStatics();
   CellGenerator::ResetStatics();
 }
 
