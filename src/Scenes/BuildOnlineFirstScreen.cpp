@@ -13,6 +13,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/ScrollRect.h"
@@ -383,6 +384,16 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   ui.Img(m->gun->gunDamage_AnimGO, "warning_glow", Color{1.0f, 0.3f, 0.2f, 0.35f});
   m->gun->gunDamage_AnimGO->SetActive(false);
   m->gun->targetState = gunBox->AddComponent<Engine::Animator>();
+
+  // The row of the event's panels under the gun; each panel's builder adds its button here.
+  GameObject* actions = ui.Box(screen, "Actions", {0.0f, -870.0f}, {1000.0f, 110.0f});
+  auto* row = actions->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->spacing = 16.0f;
+  row->childAlignment = TextAnchor::MiddleCenter;
+  row->childControlWidth = false;
+  row->childControlHeight = false;
+  row->childForceExpandWidth = false;
+  row->childForceExpandHeight = false;
 
   // The cell display and the rating's help, beside the block's head.
   Engine::Button* display = ui.Button(blockBox, "DisplayBttn", {460.0f, 285.0f}, {56.0f, 56.0f}, "icon_settings", kInk);
