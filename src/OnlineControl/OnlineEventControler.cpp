@@ -94,7 +94,7 @@ MnPr_OnlineFirst* OnlineEventControler::Manager() {
   return eventManager;
 }
 
-void OnlineEventControler::Start(Engine::Routine routine, Engine::RoutineHandle* handle) {
+void OnlineEventControler::Launch(Engine::Routine routine, Engine::RoutineHandle* handle) {
   // One of each kind at a time: a second would only repeat the same requests.
   if (handle && handle->running()) return;
   Engine::RoutineHandle h = StartCoroutine(std::move(routine));
@@ -114,7 +114,7 @@ void OnlineEventControler::StartBlock() {
   timerForGetPrize = prizeWaitSeconds;
   timeWithServer_timer = checkSErverTime_Timer;
   Engine::Debug::Log("OnlineEventControler: StartBlock");
-  Start(InitializeApiBase());
+  Launch(InitializeApiBase());
   if (!subscribedToEvents) {
     EventMaster::timerMain_Event.Add(this, &OnlineEventControler::Timing);
     subscribedToEvents = true;
@@ -178,7 +178,7 @@ Engine::Routine OnlineEventControler::InitializeApiBase() {
       const HttpResponse& r = reply->response;
       if (Delivered(r) && IsEnvelope(r.text)) {
         mainUrl = candidate;
-        Start(GetEventData_Current(), &mainPoll_);
+        Launch(GetEventData_Current(), &mainPoll_);
         co_return;
       }
       Engine::Debug::Log(std::string(kLog) + candidate + ": " +
@@ -227,7 +227,7 @@ void OnlineEventControler::NewEvent(const ApiResponse& answer) {
     playedEventNumber = id;
     Engine::PlayerPrefs::SetInt(kPlayedEventKey, id);
   }
-  if (eventNumber != id) Start(CheckEventParticipation(AuthentificoationForOnline::playerId, true), &participation_);
+  if (eventNumber != id) Launch(CheckEventParticipation(AuthentificoationForOnline::playerId, true), &participation_);
 }
 
 void OnlineEventControler::CheckEventAnswer_Current(const ApiResponse& answer) {
@@ -274,7 +274,7 @@ void OnlineEventControler::CalcTimers(const EventTimeResponse& answer) {
   // A resync that finds the pending event already begun would stop the start countdown short of
   // its end, and the event would never be entered in this run: it starts now instead.
   if (before > 0 && curentTimeToStart <= 0 && thisEvent && thisEvent->data.status == pending)
-    Start(GetEventData_Current(), &mainPoll_);
+    Launch(GetEventData_Current(), &mainPoll_);
 }
 
 void OnlineEventControler::Timing() {
@@ -286,20 +286,20 @@ void OnlineEventControler::Timing() {
       GoToMainSceneIfEventOpen();
       curentEventStatus = pending;
       startOnline_Event.Raise(curentEventStatus);
-      Start(GetEventData_CheckingEventChange(), &endChain_);
+      Launch(GetEventData_CheckingEventChange(), &endChain_);
     }
   }
   if (curentTimeToStart > 0) {
     --curentTimeToStart;
     CheckingTimeWithServer();
-    if (curentTimeToStart <= 0) Start(GetEventData_Current(), &mainPoll_);
+    if (curentTimeToStart <= 0) Launch(GetEventData_Current(), &mainPoll_);
   }
 }
 
 void OnlineEventControler::CheckingTimeWithServer() {
   if (timeWithServer_timer <= 0) return;
   if (--timeWithServer_timer == 0) {
-    Start(GetEventTime(), &resync_);
+    Launch(GetEventTime(), &resync_);
     timeWithServer_timer = checkSErverTime_Timer;
   }
 }
@@ -326,7 +326,7 @@ void OnlineEventControler::CheckTimer_ServerRequest() {
   if (!thisEvent || thisEvent->data.type != gun) return;
   MnPr_OnlineFirst* m = Manager();
   if (m && m->prestige) PrestigeOnlineFirst::startSpeed_Offline = m->prestige->CalcSpeed();
-  Start(GetEventTime(), &resync_);
+  Launch(GetEventTime(), &resync_);
 }
 
 bool OnlineEventControler::CheckOnlineStatus_Gun() {
@@ -362,7 +362,7 @@ Engine::Routine OnlineEventControler::GetEventData_CheckingEventChange() {
     }
     thisEvent = *answer;
     if (answer->data.id == eventNumber) {
-      Start(Check_ChangeEvent());
+      Launch(Check_ChangeEvent());
     } else {
       NewEvent(*answer);
       // The next event's own countdown runs at once.
@@ -438,7 +438,7 @@ Engine::Routine OnlineEventControler::CheckEventParticipation(std::string guid, 
       Engine::Debug::Log(std::string(kLog) + answer->message);
       PreviousEventDealtWith();
     } else if (answer->data) {
-      Start(GetPlayerInfo_LastEvent());
+      Launch(GetPlayerInfo_LastEvent());
     } else {
       PreviousEventDealtWith();
     }

@@ -103,7 +103,7 @@ class OnlineEventControler : public Engine::Component {
   // A new event id: the event's save and the lines are reset for it, and the previous event's
   // result is asked for unless it has been dealt with.
   void NewEvent(const ApiResponse& answer);
-  void Start(Engine::Routine routine, Engine::RoutineHandle* handle = nullptr);
+  void Launch(Engine::Routine routine, Engine::RoutineHandle* handle = nullptr);
   MnPr_OnlineFirst* Manager();
 
   Engine::RoutineHandle mainPoll_;

@@ -10,7 +10,6 @@ namespace Engine {
 class Animator;
 class GameObject;
 class Image;
-class RectTransform;
 }  // namespace Engine
 
 // The gun's shot marker, gliding to the next cell to fill, and the four charge images.
