@@ -33,6 +33,7 @@
 #include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/BonusForOfflineProgress/OnlineFisrt_BoostForOfflineProgress.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "Reactor/AllSlotsReactorMerge.h"
 #include "Reactor/DataBaseReactor.h"
@@ -630,6 +631,8 @@ void Save::CopyLiveState() {
 
   // Outside a running event its manager hands back the record's own text.
   if (hub && hub->mnPr_Online1 && hub->mnPr_Online1->eventWork) r.saveOnlineFirst = hub->mnPr_Online1->SaveData();
+  if (hub && hub->mnPr_Online1 && hub->mnPr_Online1->offlineProgressBoost)
+    r.saveOnlineFirst_BonusForProgress = hub->mnPr_Online1->offlineProgressBoost->SaveData();
   if (mn) r.mainOnlineScore = mn->online_BonusPoints;
   r.eventNumber = OnlineEventControler::eventNumber;
   r.curentTimeToEnd = OnlineEventControler::curentTimeToEnd;
