@@ -23,6 +23,9 @@
 #include "Main_Singlton/OpenClosePanels.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/DataBaseOnlineFirst.h"
+#include "OnlineFirstEvent/Gun/EnergoGun.h"
+#include "OnlineFirstEvent/Gun/UpgradeGun.h"
+#include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "Reactor/ByUransRods.h"
 #include "Reactor/DataBaseReactor.h"
 #include "Reactor/FirstVisitToReactor.h"
@@ -255,6 +258,10 @@ void TransitionToReactor::OpenOnlineFisrt() {
   LocationButton::access_ = true;
   DataBaseOnlineFirst::locationOpen = true;
   SwitchOn(CamOnline1, CanvasOnline1);
+  // The gun's offers stood still while the screen was closed.
+  if (LnObj::sin && LnObj::sin->mnPr_Online1 && LnObj::sin->mnPr_Online1->gun &&
+      LnObj::sin->mnPr_Online1->gun->upgradeGun)
+    LnObj::sin->mnPr_Online1->gun->upgradeGun->Change_All_Blocks();
   FieldSound::Play("button");
 }
 

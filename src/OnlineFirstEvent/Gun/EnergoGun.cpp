@@ -19,6 +19,7 @@
 #include "OnlineFirstEvent/ElectronBullet/AllBulletsList.h"
 #include "OnlineFirstEvent/Gun/EnergoGunVisual.h"
 #include "OnlineFirstEvent/Gun/UpgradeGun.h"
+#include "OnlineFirstEvent/Gun/UpgradeGunPanel.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "OnlineFirstEvent/RewardBonus/OnlineOne_5x60sec.h"
@@ -167,7 +168,10 @@ void EnergoGun::Check_Destroy() {
   const int32_t next = std::min(m && m->blockCells ? m->blockCells->allFillingCellsInBlock : 0, BlockCells::allCells_qua - 1);
   IncLvlGun(-BlockCells::atomsInOneCell[static_cast<std::size_t>(std::max(next, 0))]);
   CalcGunSpeed();
-  if (upgradeGun) upgradeGun->Base_Calc_Gun_LVL();
+  if (upgradeGun) {
+    upgradeGun->Base_Calc_Gun_LVL();
+    if (upgradeGun->upPanel) upgradeGun->upPanel->AppointText_GunLvl();
+  }
   if (gunDamage_AnimGO) gunDamage_AnimGO->SetActive(true);
   if (!Engine::PlayerPrefs::HasKey("OpenWarningDamage")) {
     if (gunVisual) gunVisual->OpenDestroyWarninPanel();
