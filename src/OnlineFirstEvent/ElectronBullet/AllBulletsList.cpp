@@ -1,8 +1,11 @@
 #include "OnlineFirstEvent/ElectronBullet/AllBulletsList.h"
 
+#include <charconv>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/LnObj.h"
+#include "Math-Text-UI/NumberPattern.h"
 #include "OnlineFirstEvent/BlockCells/BlockCells.h"
 #include "OnlineFirstEvent/Gun/EnergoGun.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
@@ -60,8 +63,45 @@ void AllBulletsList::AppointBullet() {
 }
 
 void AllBulletsList::AppointMainTimer() {
-  // The bonus text belongs to the bullet panel's screen; without it there is nothing to write.
-  if (!newPowerTxt) return;
+  if (newPowerTxt) newPowerTxt->text = BonusText(Now());
+}
+
+std::string AllBulletsList::BonusText(const ElectronBullet& b) {
+  const float min = b.powerMin * 100.0f - 100.0f;
+  const float max = b.powerMax * 100.0f - 100.0f;
+  const float speed = b.speedBonus * 100.0f - 100.0f;
+  const float crit = b.critPower * 100.0f - 100.0f;
+  switch (b.num) {
+    case 1: return "+" + Shortest(min) + " +" + Shortest(max) + "%";
+    case 2:
+      return "+" + Shortest(min) + " +" + Shortest(max) + "% \n +" +
+             Fixed(speed, 0) + "%";
+    case 3:
+      return "+" + Shortest(min) + " +" + Shortest(max) + "% \n +" +
+             Fixed(speed, 0) + "%\n +" + Fixed(crit, 0) + "%";
+    default: return {};
+  }
+}
+
+std::string AllBulletsList::Shortest(float v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  std::string out;
+  for (const char* c = buf; c != r.ptr; ++c) {
+    if (*c == '.') {
+      out += NumberStyle::Device().decimalSeparator;
+    } else if (*c == '-') {
+      out += NumberStyle::Device().negativeSign;
+    } else {
+      out += *c;
+    }
+  }
+  return out;
+}
+
+std::string AllBulletsList::Fixed(float v, int decimals) {
+  NumberText t;
+  return std::string(NumberPattern::FixedPoint(t, static_cast<double>(v), decimals, NumberStyle::Device()));
 }
 
 void AllBulletsList::CoomonBullet() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -10,6 +11,7 @@ namespace Engine {
 class GameObject;
 class Text;
 }  // namespace Engine
+class ElectronBulletPanel;
 
 // The four bullets of the event's gun and the one in use.
 class AllBulletsList : public Engine::Component {
@@ -25,6 +27,7 @@ class AllBulletsList : public Engine::Component {
 
   std::vector<Engine::GameObject*> bulletVis_Go;
   Engine::Text* newPowerTxt = nullptr;
+  ElectronBulletPanel* changeBulletPanel = nullptr;
   bool subscribedToEvents = false;
 
   // The event starts: the four kinds anew, the saved bullet in use.
@@ -34,12 +37,20 @@ class AllBulletsList : public Engine::Component {
   // Applies the bullet in use to the cells' energy, the gun's speed and its crit power.
   void ChangeBullet();
   void AppointBullet();
+  // The bonus text of the bullet in use.
   void AppointMainTimer();
   // Back to the standard bullet (the antimatter ran short).
   void CoomonBullet();
 
   // The bullet's factors, read safely before the first start.
   static const ElectronBullet& Now() { return bulletNow ? *bulletNow : standart_Bullet; }
+
+  // The bonus text of a kind: empty for the standard bullet.
+  static std::string BonusText(const ElectronBullet& b);
+  // A factor's percent in its shortest form (15, 12.5), and with a fixed number of decimals,
+  // in the device's number format.
+  static std::string Shortest(float v);
+  static std::string Fixed(float v, int decimals);
 
   static void ResetStatics();
 };

@@ -56,16 +56,53 @@ class OnlineFirstLegendary : public Engine::Component {
   BlockCells* blockCells = nullptr;
   OnlineLegendary_Panel* panel = nullptr;
 
-  // The constants, the totals at the saved levels and the prices of the next purchases.
+  // The constants, the prices of the next purchases and the totals at the saved levels.
   void StartBlock();
-  void Base_Calc_UPCells();
-  void Base_Calc_MoreMev();
-  void Base_Calc_Rate();
+  // Re-prices the three upgrades, only while the event screen is open.
+  void Change_All_Blocks();
+  // The buy-amount control: val is the option shown, the next option is chosen.
+  void ChooseLvlQuaTOUps(int val);
   // Hire for MeV or for quants.
   void HireLegendary();
   void HireLegendary_Quants();
+  void UpCells_Upgrade_Mev();
+  void MoreMev_Upgrade_Mev();
+  void Rate_Upgrade_Mev();
+  void UpCells_Upgrade_Quant();
+  void MoreMev_Upgrade_Quant();
+  void Rate_Upgrade_Quant();
+  // Raise a level by the count of the next purchase.
+  void UpCells_Upgrade(bool quants);
+  void MoreMev_Upgrade(bool quants);
+  void Rate_Upgrade(bool quants);
+  // Count, MeV price and quant price of the next purchase.
+  void Base_Calc_UPCells();
+  void Base_Calc_MoreMev();
+  void Base_Calc_Rate();
   // The event prestige: the levels back to those bought with quants.
   void GetPrestige();
+  // The affordable levels in the max option: count (in-out) and their MeV price.
+  void CalcCostAndMaxLvl(int lvlNow, int lvlMax, double& cost, int& count, float firstPrise, float coef,
+                         int lvlUpToQaunts);
+
+  static double GeometricSum(float startValue, float coef, int progressiaLenght);
+  static double CalcCost(float startCost, float coef, int lvlNow, int quaLvlUp, int lvlUpToQaunts);
+  static int LvlToRealValue(int lvlNow, int lvlMax, int quaLvl);
 
   static void ResetStatics();
+
+ protected:
+  void Start() override;
+
+ private:
+  struct Line;
+  Line UpCellLine();
+  Line MoreMevLine();
+  Line RateLine();
+  void Hired();
+  void Price(Line l);
+  void Raise(Line l, bool quants);
+  void BuyMev(Line l);
+  bool BuyQuants(Line l);
+  void FallBack(Line l);
 };
