@@ -71,6 +71,7 @@
 #include "OnlineFirstEvent/BlockCells/BlockCells.h"
 #include "OnlineFirstEvent/CellsOnline/CellGenerator.h"
 #include "OnlineFirstEvent/ElectronBullet/AllBulletsList.h"
+#include "OnlineFirstEvent/ElectronBullet/ElectronBulletPanel.h"
 #include "OnlineFirstEvent/Gun/EnergoGun.h"
 #include "OnlineFirstEvent/Gun/UpgradeGun.h"
 #include "OnlineFirstEvent/Gun/UpgradeGunPanel.h"
@@ -217,6 +218,7 @@ void ResetGameStatics() {
   UpgradeGun::ResetStatics();
   UpgradeGunPanel::ResetStatics();
   AllBulletsList::ResetStatics();
+  ElectronBulletPanel::ResetStatics();
   OnlineFirstLegendary::ResetStatics();
   OnlineLegendary_Panel::ResetStatics();
   OnlineOne_RwrdBonus::ResetStatics();

@@ -11,7 +11,7 @@
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 
 namespace {
-constexpr ElectronBullet kKinds[4] = {{0, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, {}},
+const ElectronBullet kKinds[4] = {{0, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, {}},
                                       {1, 1.15f, 1.25f, 1.0f, 1.0f, 0.1f, {}},
                                       {2, 1.25f, 1.5f, 1.5f, 1.0f, 1.0f, {}},
                                       {3, 1.75f, 2.0f, 2.0f, 2.5f, 10.0f, {}}};

@@ -21,37 +21,25 @@ namespace {
 
 MnPr_OnlineFirst* Manager() { return LnObj::sin ? LnObj::sin->mnPr_Online1 : nullptr; }
 
-// The panel's side of a choice, a hire and a row. A panel that does not offer one of these
-// operations is simply not asked.
-template <class P>
-void PanelChoose(P* p, int val) {
-  if constexpr (requires { p->ChooseQuanityToBy(val); }) {
-    if (p) p->ChooseQuanityToBy(val);
-  }
+// The panel's side of a choice, a hire and a row; the scientist works without a panel too.
+void PanelChoose(OnlineLegendary_Panel* p, int val) {
+  if (p) p->ChooseQuanityToBy(val);
 }
-template <class P>
-void PanelHired(P* p, OnlineFirstLegendary* s) {
+void PanelHired(OnlineLegendary_Panel* p, OnlineFirstLegendary* s) {
   if (!p) return;
-  if constexpr (requires { p->PanelControl(); }) p->PanelControl();
-  if constexpr (requires { p->AppointAllCells(s); }) {
-    p->AppointAllCells(s);
-  } else if constexpr (requires { p->AppointAllCells(*s); }) {
-    p->AppointAllCells(*s);
-  }
+  p->PanelControl();
+  p->AppointAllCells(s);
 }
 // `upCell` and `moreMev` show whole percents, `rate` one decimal.
-template <class P>
-void PanelRow(P* p, int row, int lvl, int maxLvl, float now, float after, int count, double cost, int costQuant) {
+void PanelRow(OnlineLegendary_Panel* p, int row, int lvl, int maxLvl, float now, float after, int count, double cost,
+              int costQuant) {
   if (!p) return;
   if (row == 0) {
-    if constexpr (requires { p->upCell.StartAppoints3(lvl, maxLvl, now, after, count, cost, costQuant); })
-      p->upCell.StartAppoints3(lvl, maxLvl, now, after, count, cost, costQuant);
+    p->upCell.StartAppoints3(lvl, maxLvl, now, after, count, cost, costQuant);
   } else if (row == 1) {
-    if constexpr (requires { p->moreMev.StartAppoints3(lvl, maxLvl, now, after, count, cost, costQuant); })
-      p->moreMev.StartAppoints3(lvl, maxLvl, now, after, count, cost, costQuant);
+    p->moreMev.StartAppoints3(lvl, maxLvl, now, after, count, cost, costQuant);
   } else {
-    if constexpr (requires { p->rate.StartAppoints2(lvl, maxLvl, now, after, count, cost, costQuant); })
-      p->rate.StartAppoints2(lvl, maxLvl, now, after, count, cost, costQuant);
+    p->rate.StartAppoints2(lvl, maxLvl, now, after, count, cost, costQuant);
   }
 }
 
