@@ -72,7 +72,10 @@
 #include "OnlineFirstEvent/Gun/EnergoGun.h"
 #include "OnlineFirstEvent/Gun/EnergoGunVisual.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
+#include "OnlineFirstEvent/Learning/LearnOnlineFirst_Bubl.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
+#include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
+#include "OnlineFirstEvent/RewardBonus/OnlineOne_RwrdBonus.h"
 #include "Scenes/GameSession.h"
 #include "FrontendTestSupport.h"
 #include "frontend/FontManager.h"
@@ -467,6 +470,27 @@ void LeaveEvent() {
            LeaveEvent();                                                                           \
          },                                                                                        \
          [](OpenClosePanels&) { return LnObj::sin->openCloseOnline->field; }}
+
+// One of the event tutorial's bubbles over the event's screen.
+GameObject* EventBubble(int step) {
+  GameObject* host = walkedScene->Find("OnlineFirst/Learning");
+  auto* learn = host ? host->GetComponent<LearnOnlineFirst_Bubl>() : nullptr;
+  return learn && static_cast<size_t>(step) < learn->bubls.size() ? learn->bubls[static_cast<size_t>(step)] : nullptr;
+}
+Screen EventBubbleStep(int step) {
+  static const char* names[] = {"online event, fire bubble", "online event, collect bubble",
+                                "online event, upgrade bubble", "online event, prestige bubble"};
+  return Screen{names[step], [step](OpenClosePanels&) { return EventBubble(step) != nullptr; },
+                [step](OpenClosePanels&) {
+                  EnterEvent();
+                  EventBubble(step)->SetActive(true);
+                },
+                [step](OpenClosePanels&) {
+                  EventBubble(step)->SetActive(false);
+                  LeaveEvent();
+                },
+                [step](OpenClosePanels&) { return EventBubble(step); }};
+}
 
 #define LOCATION(name, enter, canvas)                                                              \
   Screen{name, [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) { Locations().enter(); },     \
@@ -944,6 +968,60 @@ const std::vector<Screen>& Screens() {
       EVENT_PANEL("online event, cell display", visual_Type_Panel, Open_Visual_Type_Panel),
       EVENT_PANEL("online event, rating help", rate_LearnPanel, Open_Rate_Panel),
       EVENT_PANEL("online event, low antimatter", lohProtonInfo_Panel, Open_LohProtonInfo_Panel),
+      EventBubbleStep(0),
+      EventBubbleStep(1),
+      EventBubbleStep(2),
+      EventBubbleStep(3),
+      EVENT_PANEL("online event, prestige", prestige_Panel, Open_Prestige_Panel),
+      // With the auto-next option bought the panel offers the three bonus tracks.
+      Screen{"online event, prestige tracks", [](OpenClosePanels&) { return LnObj::sin->openCloseOnline != nullptr; },
+             [](OpenClosePanels&) {
+               EnterEvent();
+               LnObj::sin->mnPr_Online1->prestige->autoNextBlock = true;
+               LnObj::sin->mnPr_Online1->prestige->valueForCollect = 12345.678f;
+               LnObj::sin->openCloseOnline->Open_Prestige_Panel();
+             },
+             [](OpenClosePanels&) {
+               LnObj::sin->openCloseOnline->prestige_Panel->SetActive(false);
+               LnObj::sin->mnPr_Online1->prestige->autoNextBlock = false;
+               LnObj::sin->mnPr_Online1->prestige->valueForCollect = 0.0f;
+               LeaveEvent();
+             },
+             [](OpenClosePanels&) { return LnObj::sin->openCloseOnline->prestige_Panel; }},
+      Screen{"online event, offline prestige", [](OpenClosePanels&) { return LnObj::sin->openCloseOnline != nullptr; },
+             [](OpenClosePanels&) {
+               EnterEvent();
+               PrestigeOnlineFirst::totoalPrestige_Offline = 1234.567f;
+               PrestigeOnlineFirst::timer_Offline = 86399.0f;
+               LnObj::sin->openCloseOnline->Open_Offline_Prestige_Panel();
+             },
+             [](OpenClosePanels&) {
+               LnObj::sin->openCloseOnline->prestige_offline_Panel->SetActive(false);
+               PrestigeOnlineFirst::totoalPrestige_Offline = 0.0f;
+               PrestigeOnlineFirst::timer_Offline = 0.0f;
+               LeaveEvent();
+             },
+             [](OpenClosePanels&) { return LnObj::sin->openCloseOnline->prestige_offline_Panel; }},
+      EVENT_PANEL("online event, boosts", OnlineOne_5x60sec_Panel, Open_OnlineOne_5x60sec_Panel),
+      EVENT_PANEL("online event, contracts", rewardContract_LearnPanel, Open_RwrdContracts_Panel),
+      // Everything automated to the event's end: the notice stands over the purchases.
+      Screen{"online event, contracts until the end",
+             [](OpenClosePanels&) { return LnObj::sin->openCloseOnline != nullptr; },
+             [](OpenClosePanels&) {
+               EnterEvent();
+               OnlineOne_RwrdBonus::infinityBonusTime = true;
+               LnObj::sin->mnPr_Online1->rwrdBonus->OpenInfinityPanel();
+               LnObj::sin->mnPr_Online1->rwrdBonus->CloseOpenInfinitySing();
+               LnObj::sin->openCloseOnline->Open_RwrdContracts_Panel();
+             },
+             [](OpenClosePanels&) {
+               LnObj::sin->openCloseOnline->rewardContract_LearnPanel->SetActive(false);
+               OnlineOne_RwrdBonus::infinityBonusTime = false;
+               LnObj::sin->mnPr_Online1->rwrdBonus->OpenInfinityPanel();
+               LnObj::sin->mnPr_Online1->rwrdBonus->CloseOpenInfinitySing();
+               LeaveEvent();
+             },
+             [](OpenClosePanels&) { return LnObj::sin->openCloseOnline->rewardContract_LearnPanel; }},
       Screen{"online event, damage warning", [](OpenClosePanels&) { return true; },
              [](OpenClosePanels&) {
                EnterEvent();
