@@ -34,8 +34,8 @@ class GetPaleyerDatasInServer : public Engine::Component {
   float requestTimeoutSeconds = ServerWire::kDefaultTimeoutSeconds;
 
   LeaderBoardPanel* leaderBoardPanel = nullptr;
-  // Hook for the event screen's rating panel (Main_OnlineFirstPanel.RatePanel): run after the
-  // rating list got rows. Not wired until that panel exists.
+  // The event screen's rating panel (Main_OnlineFirstPanel.RatePanel), run after the rating
+  // list got rows; the scene wires it.
   std::function<void()> ratePanel;
 
   // Sets the instance, finds the rating list and starts the refresh loop unless it runs.
