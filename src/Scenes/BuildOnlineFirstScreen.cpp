@@ -40,6 +40,7 @@
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "Main_Singlton/OpenClosePanels.h"
+#include "Scenes/BuildOnlineFirstUpgrades.h"
 #include "Scenes/SceneKit.h"
 
 namespace {
@@ -444,6 +445,8 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   ui.Button(gunVis->destroyPanel, "Close", {440.0f, 220.0f}, {90.0f, 90.0f}, "icon_close")
       ->onClick.AddListener(gunVis, [gunVis] { gunVis->CloseDestroyWarninPanel(); });
   gunVis->destroyPanel->SetActive(false);
+
+  BuildOnlineFirstUpgrades(scene, hub);
 
   // The screen's texts are written when it opens: it is shown only while the event is on screen.
   root->SetActive(false);
