@@ -71,6 +71,10 @@
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/Gun/EnergoGun.h"
 #include "OnlineFirstEvent/Gun/EnergoGunVisual.h"
+#include "OnlineFirstEvent/Gun/UpgradeGun.h"
+#include "OnlineFirstEvent/Gun/UpgradeGunPanel.h"
+#include "OnlineFirstEvent/LegendaryScientist/OnlineFirstLegendary.h"
+#include "OnlineFirstEvent/LegendaryScientist/OnlineLegendary_Panel.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "OnlineFirstEvent/Learning/LearnOnlineFirst_Bubl.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
@@ -491,6 +495,29 @@ Screen EventBubbleStep(int step) {
                 },
                 [step](OpenClosePanels&) { return EventBubble(step); }};
 }
+// An upgrade panel of the event on the game's panel layer, over the event's screen; `before`
+// and `after` set up and undo what the panel shows.
+GameObject* GunUpgradesPanel() {
+  UpgradeGunPanel* p = LnObj::sin->mnPr_Online1->gun->upgradeGun->upPanel;
+  return p ? p->gameObject()->parent() : nullptr;
+}
+GameObject* ScientistPanel() {
+  OnlineLegendary_Panel* p = LnObj::sin->mnPr_Online1->legendaryUps->panel;
+  return p ? p->gameObject()->parent() : nullptr;
+}
+#define EVENT_UPGRADES(name, panel, before, after)                                                 \
+  Screen{name, [](OpenClosePanels&) { return panel() != nullptr; },                                \
+         [](OpenClosePanels& p) {                                                                  \
+           EnterEvent();                                                                           \
+           before;                                                                                 \
+           p.OpenPanels(panel());                                                                  \
+         },                                                                                        \
+         [](OpenClosePanels& p) {                                                                  \
+           p.ClosePanel(panel());                                                                  \
+           after;                                                                                  \
+           LeaveEvent();                                                                           \
+         },                                                                                        \
+         [](OpenClosePanels&) { return panel(); }}
 
 #define LOCATION(name, enter, canvas)                                                              \
   Screen{name, [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) { Locations().enter(); },     \
@@ -1022,6 +1049,12 @@ const std::vector<Screen>& Screens() {
                LeaveEvent();
              },
              [](OpenClosePanels&) { return LnObj::sin->openCloseOnline->rewardContract_LearnPanel; }},
+      EVENT_PANEL("online event, bullets", bulletChosePanel_LearnPanel, Open_ChooseBullet_Panel),
+      EVENT_UPGRADES("online event, gun upgrades", GunUpgradesPanel, (void)0, (void)0),
+      EVENT_UPGRADES("online event, scientist hire", ScientistPanel, OnlineFirstLegendary::legendaryOpen = false,
+                     (void)0),
+      EVENT_UPGRADES("online event, scientist upgrades", ScientistPanel, OnlineFirstLegendary::legendaryOpen = true,
+                     OnlineFirstLegendary::legendaryOpen = false),
       Screen{"online event, damage warning", [](OpenClosePanels&) { return true; },
              [](OpenClosePanels&) {
                EnterEvent();

@@ -41,6 +41,7 @@
 #include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "Main_Singlton/OpenClosePanels.h"
 #include "Scenes/BuildOnlineFirstPanels.h"
+#include "Scenes/BuildOnlineFirstUpgrades.h"
 #include "Scenes/SceneKit.h"
 
 namespace {
@@ -447,6 +448,7 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   gunVis->destroyPanel->SetActive(false);
 
   BuildOnlineFirstPanels(scene, hub);
+  BuildOnlineFirstUpgrades(scene, hub);
 
   // The screen's texts are written when it opens: it is shown only while the event is on screen.
   root->SetActive(false);
