@@ -492,7 +492,7 @@ void Tutorial(SceneKit& ui, const Captions& c, GameObject* screen, GameObject* h
                                 &OnlineFirstTR::pressImpulseBubl, learn, fire));
   learn->bubls.push_back(Bubble(ui, c, layer, "CollectBubble", -250.0f, &TranslateData::GetMevBuble_Online,
                                 &OnlineFirstTR::getMevBubl, learn, collect));
-  learn->bubls.push_back(Bubble(ui, c, layer, "UpgradeBubble", -380.0f, &TranslateData::UpgradeEmitterBuble_Online,
+  learn->bubls.push_back(Bubble(ui, c, layer, "UpgradeBubble", 83.0f, &TranslateData::UpgradeEmitterBuble_Online,
                                 &OnlineFirstTR::upgunBubl, learn, nullptr));
   learn->bubls.push_back(Bubble(ui, c, layer, "PrestigeBubble", 0.0f, &TranslateData::PrestigeBuble_Online,
                                 &OnlineFirstTR::prestigeBubl, learn, prestige));

@@ -449,6 +449,13 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
 
   BuildOnlineFirstPanels(scene, hub);
   BuildOnlineFirstUpgrades(scene, hub);
+  // The tutorial's upgrade hint marks the gun upgrades' button, which exists only now.
+  if (GameObject* frame = scene.Find("OnlineEvent/Screen/Learning/UpgradeFrame"))
+    if (GameObject* button = scene.Find("OnlineEvent/Screen/Actions/GunUpgrades")) {
+      frame->SetParent(button);
+      frame->rect.anchoredPosition = {0.0f, 0.0f};
+      frame->rect.sizeDelta = {172.0f, 122.0f};
+    }
 
   // The screen's texts are written when it opens: it is shown only while the event is on screen.
   root->SetActive(false);

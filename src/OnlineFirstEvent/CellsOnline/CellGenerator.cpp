@@ -71,6 +71,8 @@ void CellGenerator::FillingImage() {
 
 Engine::Routine CellGenerator::Glide() {
   for (;;) {
+    // The cells may be laid out after the target was taken: follow where it stands now.
+    if (targetRC) targetRC_coord = targetRC->rect.anchoredPosition;
     Engine::Vector2& p = gameObject()->rect.anchoredPosition;
     const float dx = targetRC_coord.x - p.x;
     const float dy = targetRC_coord.y - p.y;
