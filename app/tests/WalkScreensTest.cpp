@@ -69,6 +69,9 @@
 #include "Mini_Game/MiniGameManager.h"
 #include "Achive/Achivement.h"
 #include "OnlineControl/OnlineEventControler.h"
+#include "OnlineFirstEvent/BonusForOfflineProgress/OnlineBonusTaskInfo.h"
+#include "OnlineFirstEvent/BonusForOfflineProgress/OnlineFisrt_BoostForOfflineProgress.h"
+#include "OnlineFirstEvent/BonusForOfflineProgress/VisualTimer.h"
 #include "OnlineFirstEvent/Gun/EnergoGun.h"
 #include "OnlineFirstEvent/Gun/EnergoGunVisual.h"
 #include "OnlineFirstEvent/Gun/UpgradeGun.h"
@@ -460,6 +463,48 @@ void EnterEvent() {
 void LeaveEvent() {
   Locations().GoToMainScene();
   OnlineEventControler::curentEventStatus.clear();
+}
+
+// The bonus-for-progress lines of a running event in every state a row shows: the modules'
+// boost used, the techno cards' running (its badge beside the gun), the highest atom's on offer,
+// the others locked for want of their source. A new event's reset clears them again.
+void ProgressBonusesInEveryState() {
+  EnterEvent();
+  OnlineFisrt_BoostForOfflineProgress& lines = *LnObj::sin->mnPr_Online1->offlineProgressBoost;
+  lines.modulesLvlFillings->AppointSpeed(100.0);
+  lines.technocardsFillings->AppointSpeed(5000.0);
+  lines.maxAtomFillings->AppointSpeed(5000.0);
+  for (BonusFilling* f : {lines.modulesLvlFillings.get(), lines.technocardsFillings.get(), lines.maxAtomFillings.get()})
+    f->FillingLine(1.0f);
+  lines.modulesLvlBonus->EnabledBonus();
+  for (int t = 0; t <= lines.modulesLvlBonus->timerBonus; ++t) lines.modulesLvlBonus->BonusWork();
+  lines.technocardsBonus->EnabledBonus();
+}
+void ClearProgressBonuses() {
+  OnlineFisrt_BoostForOfflineProgress& lines = *LnObj::sin->mnPr_Online1->offlineProgressBoost;
+  lines.ResetData();
+  // The main game's own values again.
+  lines.ModulesLvlChange();
+  lines.TechnocardsChange();
+  lines.MaxAtomChangeChange();
+  LeaveEvent();
+}
+// The panel's help at one line's page.
+Screen ProgressBonusHelp(int page) {
+  static const char* names[] = {"online event, bonus help, modules", "online event, bonus help, techno cards",
+                                "online event, bonus help, neurons", "online event, bonus help, highest atom",
+                                "online event, bonus help, knowledge", "online event, bonus help, stars"};
+  return Screen{names[page], [](OpenClosePanels& p) { return p.bonusForProgressInfo_Panel != nullptr; },
+                [page](OpenClosePanels& p) {
+                  ProgressBonusesInEveryState();
+                  p.Open_BonusOnline_ForProgress_Panel();
+                  p.bonusForProgress_Panel->GetComponentInChildren<OnlineBonusTaskInfo>(true)->ActivateInfoFrame(page);
+                },
+                [](OpenClosePanels& p) {
+                  p.Close_BonusOnline_ForProgress_Panel();
+                  ClearProgressBonuses();
+                },
+                [](OpenClosePanels& p) { return p.bonusForProgressInfo_Panel; }};
 }
 
 // A side panel of the event's switchboard over the event's screen.
@@ -1065,6 +1110,21 @@ const std::vector<Screen>& Screens() {
                LeaveEvent();
              },
              [](OpenClosePanels&) { return LnObj::sin->mnPr_Online1->gun->gunVisual->destroyPanel; }},
+      Screen{"online event, boost badges", [](OpenClosePanels& p) { return p.bonusForProgress_Panel != nullptr; },
+             [](OpenClosePanels&) { ProgressBonusesInEveryState(); }, [](OpenClosePanels&) { ClearProgressBonuses(); },
+             [](OpenClosePanels&) { return LnObj::sin->mnPr_Online1->offlineProgressBoost->speedTimer->thisGo; }},
+      Screen{"online event, bonus for progress", [](OpenClosePanels& p) { return p.bonusForProgress_Panel != nullptr; },
+             [](OpenClosePanels& p) {
+               ProgressBonusesInEveryState();
+               p.Open_BonusOnline_ForProgress_Panel();
+             },
+             [](OpenClosePanels& p) {
+               p.Close_BonusOnline_ForProgress_Panel();
+               ClearProgressBonuses();
+             },
+             [](OpenClosePanels& p) { return p.bonusForProgress_Panel; }},
+      ProgressBonusHelp(0), ProgressBonusHelp(1), ProgressBonusHelp(2), ProgressBonusHelp(3), ProgressBonusHelp(4),
+      ProgressBonusHelp(5),
       // The generator's bonus set with every row filled.
       Screen{"module generator, bonus set", [](OpenClosePanels& p) { return BonusSetPanel(p) != nullptr; },
              [](OpenClosePanels& p) {

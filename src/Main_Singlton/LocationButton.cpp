@@ -11,6 +11,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Media/Animation.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Main_Singlton/DataBase.h"
 #include "Main_Singlton/EventMaster.h"
@@ -113,6 +114,7 @@ void LocationButton::AnimOpen() {
     isFrameOpen = false;
     Show(toRight_bttn, false);
   } else {
+    CheckOnlineEntry(OnlineEventControler::curentEventStatus);
     PlayClip(locationFrameAnim, "FrameOpen");
     isFrameOpen = true;
     Show(toRight_bttn, true);
@@ -163,12 +165,19 @@ void LocationButton::ApplyCard() {
   Clear(timerCardReady);
 }
 
+void LocationButton::CheckOnlineEntry(const std::string& status) {
+  // With the bonus panel the entry always leads somewhere: the running event or the panel.
+  const OpenClosePanels* ocp = Panels();
+  const bool locked = !(ocp && ocp->bonusForProgress_Panel) && status != "ACTIVE";
+  if (onlineEntry && onlineEntry->interactable == locked) onlineEntry->interactable = !locked;
+  ShowIfDiffers(onlineUnavailable_Go, locked);
+  // The status's own lock sits on the spot of the entry's lock.
+  if (!onlineUnavailable_Go || !eventClosed_LockIcon) return;
+  if (auto* img = eventClosed_LockIcon->GetComponent<Engine::Image>()) img->color.a = locked ? 0.0f : 1.0f;
+}
+
 void LocationButton::CheckOnlineEvent(std::string status) {
-  if (onlineUnavailable_Go) {
-    const bool open = status == "ACTIVE";
-    if (onlineEntry) onlineEntry->interactable = open;
-    Show(onlineUnavailable_Go, !open);
-  }
+  CheckOnlineEntry(status);
   if (status.empty()) {
     Show(event_LockIcon, false);
     return;

@@ -40,8 +40,8 @@ class LocationButton : public Engine::Component {
   Engine::GameObject* eventClosed_LockIcon = nullptr;
   Engine::GameObject* prizeFor_LockIcon = nullptr;
   Engine::Text* timerEvent_Txt = nullptr;
-  // While the event screen is the entry's only destination: the entry and the sign that it
-  // opens only while an event runs.
+  // The online entry and the sign that it opens only while an event runs, shown while the
+  // scene has no bonus panel to open instead.
   Engine::Button* onlineEntry = nullptr;
   Engine::GameObject* onlineUnavailable_Go = nullptr;
   Engine::Text* timerPrize_Txt = nullptr;
@@ -76,4 +76,6 @@ class LocationButton : public Engine::Component {
 
  private:
   void FindManagers();
+  // Whether the online entry can be used now, and its lock.
+  void CheckOnlineEntry(const std::string& status);
 };

@@ -96,7 +96,7 @@ Engine::Button* Entry(SceneKit& ui, GameObject* frame, const std::string& name, 
 
 // A location menu under parent: its toggle at pos and the frame with one entry per location.
 LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos, Vector2 toggleSize,
-                             Vector2 toggleAnchor, const OpenClosePanels* ocp) {
+                             Vector2 toggleAnchor) {
   LocationMenuWiring w;
   GameObject* root = ui.scene.CreateObject("LocationMenu", parent);
   root->rect.anchorMin = {0.0f, 0.0f};
@@ -188,20 +188,17 @@ LocationMenuWiring BuildMenu(SceneKit& ui, GameObject* parent, Vector2 togglePos
   prize->onClick.AddListener(menu, [menu] { menu->GetPrizePanel(); });
   menu->timerPrize_Txt = ui.Label(menu->prizeFor_LockIcon, "Timer", {0.0f, -40.0f}, {120.0f, 30.0f}, 22, kDim);
   menu->prizeFor_LockIcon->SetActive(false);
-  // Until the panel of the bonus lines exists the entry leads only to a running event: while
-  // none runs it is shown locked, with the reason, instead of offering a tap that does nothing.
-  if (!ocp || !ocp->bonusForProgress_Panel) {
-    online->interactable = false;
-    GameObject* locked = ui.Box(online->gameObject(), "Unavailable", {190.0f, 0.0f}, {260.0f, 110.0f});
-    ui.Img(ui.Box(locked, "Lock", {90.0f, 0.0f}, {70.0f, 70.0f}), "icon_lock", kLock);
-    // The status's own lock sits on the same spot.
-    menu->eventClosed_LockIcon->GetComponent<Engine::Image>()->color.a = 0.0f;
-    // Above the event's status and left of its marker, which share this corner.
-    TextBinding::On(ui.Label(locked, "Reason", {-150.0f, 34.0f}, {170.0f, 36.0f}, 22, kLock, TextAnchor::MiddleRight),
-                    &TranslateData::noAccessToLacation);
-    menu->onlineEntry = online;
-    menu->onlineUnavailable_Go = locked;
-  }
+  // In a scene without the panel of the bonus lines the entry leads only to a running event:
+  // while none runs it is shown locked, with the reason, instead of offering a tap that does
+  // nothing. The panel is built after the menus, so the menu decides when it is shown.
+  menu->onlineEntry = online;
+  GameObject* locked = ui.Box(online->gameObject(), "Unavailable", {190.0f, 0.0f}, {260.0f, 110.0f});
+  ui.Img(ui.Box(locked, "Lock", {90.0f, 0.0f}, {70.0f, 70.0f}), "icon_lock", kLock);
+  // Above the event's status and left of its marker, which share this corner.
+  TextBinding::On(ui.Label(locked, "Reason", {-150.0f, 34.0f}, {170.0f, 36.0f}, 22, kLock, TextAnchor::MiddleRight),
+                  &TranslateData::noAccessToLacation);
+  locked->SetActive(false);
+  menu->onlineUnavailable_Go = locked;
 
   entries->SetActive(false);
   return w;
@@ -384,7 +381,7 @@ LocationsWiring BuildLocations(Engine::Scene& scene, MainScene& main) {
     together->targets.push_back(mainMenu);
   }
   // Between the creation button and the auto-merge switch.
-  out.menus.push_back(BuildMenu(ui, mainMenu, {182.0f, 180.0f}, {110.0f, 110.0f}, SceneKit::kBottom, ocp));
+  out.menus.push_back(BuildMenu(ui, mainMenu, {182.0f, 180.0f}, {110.0f, 110.0f}, SceneKit::kBottom));
 
   // Location screens: the menu's toggle at the right edge, clear of each screen's own controls.
   const Vector2 edge{490.0f, -200.0f};
@@ -395,7 +392,7 @@ LocationsWiring BuildLocations(Engine::Scene& scene, MainScene& main) {
     tr->CamReactor = LocationCamera(scene, "ReactorCamera", main.camera);
     tr->CanvasReactor = root->GetComponent<Engine::Canvas>();
     if (tr->CanvasReactor) tr->CanvasReactor->worldCamera = tr->CamReactor;
-    out.menus.push_back(BuildMenu(ui, root, edge, edgeSize, SceneKit::kCentre, ocp));
+    out.menus.push_back(BuildMenu(ui, root, edge, edgeSize, SceneKit::kCentre));
   }
   if (GameObject* buyer = scene.Find("Managers/ByUransRods")) tr->byUransRods = buyer->GetComponent<ByUransRods>();
 
@@ -408,7 +405,7 @@ LocationsWiring BuildLocations(Engine::Scene& scene, MainScene& main) {
     std::vector<GameObject*> children = root->children();
     for (GameObject* child : children)
       if (child != content) child->SetParent(content);
-    out.menus.push_back(BuildMenu(ui, content, edge, edgeSize, SceneKit::kCentre, ocp));
+    out.menus.push_back(BuildMenu(ui, content, edge, edgeSize, SceneKit::kCentre));
     // The collider's panels and their backdrop lie over its location menu.
     if (GameObject* panels = content->Find("Panels"))
       out.menus.back().menu->gameObject()->SetSiblingIndex(panels->GetSiblingIndex());
@@ -428,7 +425,7 @@ LocationsWiring BuildLocations(Engine::Scene& scene, MainScene& main) {
   BoundName(title, 1);
   tr->legendScientistReactor = scene.CreateObject("LegendaryScientists", out.scienceRoot);
   tr->legendScientistReactor->SetActive(false);
-  out.menus.push_back(BuildMenu(ui, out.scienceRoot, edge, edgeSize, SceneKit::kCentre, ocp));
+  out.menus.push_back(BuildMenu(ui, out.scienceRoot, edge, edgeSize, SceneKit::kCentre));
 
   tr->CamComputer = LocationCamera(scene, "DataCentreCamera", main.camera);
   tr->CanvasComputer = LocationCanvas(ui, "DataCentre", tr->CamComputer, Color{0.04f, 0.06f, 0.12f, 1.0f});
@@ -436,21 +433,21 @@ LocationsWiring BuildLocations(Engine::Scene& scene, MainScene& main) {
   out.dataCentreRoot = tr->CanvasComputer->gameObject();
   Title(ui, out.dataCentreRoot, &title);
   BoundName(title, 0);
-  out.menus.push_back(BuildMenu(ui, out.dataCentreRoot, edge, edgeSize, SceneKit::kCentre, ocp));
+  out.menus.push_back(BuildMenu(ui, out.dataCentreRoot, edge, edgeSize, SceneKit::kCentre));
 
   tr->CamCard = LocationCamera(scene, "ModuleGeneratorCamera", main.camera);
   tr->CanvasCard = LocationCanvas(ui, "ModuleGenerator", tr->CamCard, Color{0.08f, 0.05f, 0.12f, 1.0f});
   out.cardRoot = tr->CanvasCard->gameObject();
   Title(ui, out.cardRoot, &title);
   TextBinding::On(title, &TranslateData::modulePanel_Txt);
-  out.menus.push_back(BuildMenu(ui, out.cardRoot, edge, edgeSize, SceneKit::kCentre, ocp));
+  out.menus.push_back(BuildMenu(ui, out.cardRoot, edge, edgeSize, SceneKit::kCentre));
 
   tr->CamOnline1 = LocationCamera(scene, "OnlineEventCamera", main.camera);
   tr->CanvasOnline1 = LocationCanvas(ui, "OnlineEvent", tr->CamOnline1, Color{0.10f, 0.05f, 0.05f, 1.0f});
   out.onlineRoot = tr->CanvasOnline1->gameObject();
   Title(ui, out.onlineRoot, &title);
   TextBinding::On(title, &TranslateData::top_OnlineLearning);
-  out.menus.push_back(BuildMenu(ui, out.onlineRoot, edge, edgeSize, SceneKit::kCentre, ocp));
+  out.menus.push_back(BuildMenu(ui, out.onlineRoot, edge, edgeSize, SceneKit::kCentre));
 
   // The panels on the layer.
   if (layer && ocp) {

@@ -45,6 +45,7 @@
 #include "Scenes/BuildAILab.h"
 #include "Scenes/BuildAchievements.h"
 #include "Scenes/BuildAntimatterShop.h"
+#include "Scenes/BuildBonusForProgress.h"
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
@@ -362,6 +363,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildOnline(scene, *hub);
   // The online event's screen and its side panels.
   BuildOnlineFirstScreen(scene, *hub);
+  // The bonus-for-progress panel, its button on the event screen and the boosts' badges.
+  BuildBonusForProgress(scene, *hub);
   // The award table, the leaderboard score with its HUD button and the refund panel.
   BuildLeaderBoard(scene, *hub);
 
