@@ -378,7 +378,7 @@ void BuildBonusForProgress(Engine::Scene& scene, LnObj& hub) {
 
   // The way to the panel from the event's screen, in the row of the event's panels.
   if (GameObject* actions = scene.Find("OnlineEvent/Screen/Actions")) {
-    Engine::Button* open = ui.Button(actions, "BonusForProgress", {0.0f, 0.0f}, {110.0f, 100.0f}, "button_round", kMax);
+    Engine::Button* open = ui.Button(actions, "BonusForProgress", {0.0f, 0.0f}, {100.0f, 100.0f}, "button_round", kMax);
     ui.Img(ui.Box(open->gameObject(), "Icon", {0.0f, 0.0f}, {60.0f, 60.0f}), "icon_list", kInk);
     open->onClick.AddListener(ocp, [ocp] { ocp->Open_BonusOnline_ForProgress_Panel(); });
   }

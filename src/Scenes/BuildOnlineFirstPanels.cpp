@@ -105,13 +105,13 @@ Engine::Text* QuantPrice(SceneKit& ui, GameObject* parent, Vector2 pos, int font
 // A button of the row under the gun: an icon and a short caption.
 Engine::Button* ActionButton(SceneKit& ui, GameObject* row, const std::string& name, const std::string& icon,
                              Color tint, float iconX = 0.0f) {
-  Engine::Button* b = ui.Button(row, name, {0.0f, 0.0f}, {150.0f, 100.0f}, "button_round", kAction);
+  Engine::Button* b = ui.Button(row, name, {0.0f, 0.0f}, {140.0f, 100.0f}, "button_round", kAction);
   ui.Img(ui.Box(b->gameObject(), "Icon", {iconX, 22.0f}, {44.0f, 44.0f}), icon, tint);
   return b;
 }
 
 Engine::Text* ActionCaption(SceneKit& ui, Engine::Button* b) {
-  return ui.Label(b->gameObject(), "Caption", {0.0f, -25.0f}, {140.0f, 46.0f}, 20, kInk);
+  return ui.Label(b->gameObject(), "Caption", {0.0f, -25.0f}, {132.0f, 46.0f}, 20, kInk);
 }
 
 Engine::Button* CloseButton(SceneKit& ui, GameObject* window, Vector2 size) {
@@ -487,7 +487,7 @@ void Tutorial(SceneKit& ui, const Captions& c, GameObject* screen, GameObject* h
   GameObject* fire = Frame(ui, layer, "FireFrame", {360.0f, -700.0f}, {262.0f, 192.0f});
   GameObject* collect = Frame(ui, layer, "CollectFrame", {-250.0f, -530.0f}, {482.0f, 122.0f});
   learn->upGunGO = Frame(ui, layer, "UpgradeFrame", {-380.0f, -700.0f}, {232.0f, 192.0f});
-  GameObject* prestige = Frame(ui, prestigeButton, "LearningFrame", {0.0f, 0.0f}, {172.0f, 122.0f});
+  GameObject* prestige = Frame(ui, prestigeButton, "LearningFrame", {0.0f, 0.0f}, {160.0f, 120.0f});
   learn->bubls.push_back(Bubble(ui, c, layer, "FireBubble", 360.0f, &TranslateData::ImpulseBuble_Online,
                                 &OnlineFirstTR::pressImpulseBubl, learn, fire));
   learn->bubls.push_back(Bubble(ui, c, layer, "CollectBubble", -250.0f, &TranslateData::GetMevBuble_Online,

@@ -297,6 +297,8 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   grid->SetConstraintCount(kColumns);
   auto* cellGroup = cells->AddComponent<Engine::CanvasGroup>();
   for (int i = 0; i < BlockCells::allCells_qua; ++i) block.allCells.push_back(Cell(ui, cells, i));
+  // The cells' places are known now, so the shot marker's first target is where the cell is.
+  grid->Apply();
   // The shot marker glides over the cells to the next one to fill.
   // It lies in a layer the size of the cells' grid, anchored as the grid anchors the cells, so
   // the cells' places are its targets as they stand.
@@ -388,9 +390,9 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
   m->gun->targetState = gunBox->AddComponent<Engine::Animator>();
 
   // The row of the event's panels under the gun; each panel's builder adds its button here.
-  GameObject* actions = ui.Box(screen, "Actions", {0.0f, -870.0f}, {1000.0f, 110.0f});
+  GameObject* actions = ui.Box(screen, "Actions", {0.0f, -870.0f}, {1040.0f, 110.0f});
   auto* row = actions->AddComponent<Engine::HorizontalLayoutGroup>();
-  row->spacing = 16.0f;
+  row->spacing = 6.0f;
   row->childAlignment = TextAnchor::MiddleCenter;
   row->childControlWidth = false;
   row->childControlHeight = false;
@@ -454,7 +456,7 @@ void BuildOnlineFirstScreen(Engine::Scene& scene, LnObj& hub) {
     if (GameObject* button = scene.Find("OnlineEvent/Screen/Actions/GunUpgrades")) {
       frame->SetParent(button);
       frame->rect.anchoredPosition = {0.0f, 0.0f};
-      frame->rect.sizeDelta = {172.0f, 122.0f};
+      frame->rect.sizeDelta = {160.0f, 120.0f};
     }
 
   // The screen's texts are written when it opens: it is shown only while the event is on screen.

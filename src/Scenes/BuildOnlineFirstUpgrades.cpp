@@ -157,11 +157,11 @@ struct Kit {
   // A button of the row under the gun: an icon over a short caption.
   Engine::Button* Action(GameObject* actions, const std::string& name, const std::string& icon, Color tint,
                          const TranslateData::Text TranslateData::*caption, GameObject** iconBox = nullptr) {
-    Engine::Button* b = ui.Button(actions, name, {0.0f, 0.0f}, {150.0f, 100.0f}, "button_round", kAction);
+    Engine::Button* b = ui.Button(actions, name, {0.0f, 0.0f}, {140.0f, 100.0f}, "button_round", kAction);
     GameObject* box = ui.Box(b->gameObject(), "Icon", {0.0f, 22.0f}, {44.0f, 44.0f});
     if (!icon.empty()) ui.Img(box, icon, tint);
     if (iconBox) *iconBox = box;
-    Caption(b->gameObject(), "Caption", {0.0f, -24.0f}, {144.0f, 48.0f}, 22, caption, kInk);
+    Caption(b->gameObject(), "Caption", {0.0f, -24.0f}, {134.0f, 48.0f}, 22, caption, kInk);
     return b;
   }
 };
