@@ -16,6 +16,8 @@
 #include "OnlineFirstEvent/DataBaseOnlineFirst.h"
 #include "OnlineFirstEvent/Gun/EnergoGun.h"
 #include "OnlineFirstEvent/Gun/EnergoGunVisual.h"
+#include "OnlineFirstEvent/Gun/UpgradeGun.h"
+#include "OnlineFirstEvent/Prestige/PrestigeOnlineFirst.h"
 #include "OnlineFirstEvent/LegendaryScientist/OnlineFirstLegendary.h"
 #include "OnlineFirstEvent/Main_OnlineFirstPanel.h"
 #include "ServerProcess.h"
@@ -123,6 +125,52 @@ TEST(EventLiveServer, APlayedEventReachesTheServersRowsAndTheNextEventStartsAfre
   EXPECT_EQ(BlockCells::blockLvl, 0);
   EXPECT_EQ(m->gun->freeShots_Counter, 0);
   EXPECT_GE(s.hub->mnPr->quant, quants);
+}
+
+// Ten minutes of the event against the server; the buyer also buys gun levels (with quants, so
+// they outlast the prestige, and with MeV) and takes one prestige. Returns the score the server
+// holds for the player.
+double PlayTenMinutes(bool buyer) {
+  ServerProcess server({"--active-seconds", std::to_string(kActive), "--pending-seconds", std::to_string(kPending)});
+  if (!server.running()) return -1.0;
+  CycleScene s(server.Url(), {0, 0, "", ""});
+  s.Settle();
+  if (!M::eventWork) return -1.0;
+  M* m = s.manager;
+  s.hub->transitionTo->OpenOnlineFisrt();
+  s.hub->mnPr->quant = 1000;
+  m->legendaryUps->HireLegendary_Quants();
+  UpgradeGun& up = *m->gun->upgradeGun;
+  if (buyer)
+    for (int i = 0; i < 100; ++i) up.UpLvlGun_Quants();
+  for (int frame = 0; frame < 6000; ++frame) {
+    s.Step(0.1);
+    if (s.http().pending() > 0) s.http().WaitForActivity(20);
+    Press(m->gun->gunVisual->fire_Bttn);
+    if (!BlockCells::emptyCells) Press(m->blockCells->getMevBttn);
+    if (m->blockCells->nextBlockBttn->activeSelf()) Press(m->blockCells->nextBlockBttn->GetComponent<Engine::Button>());
+    if (buyer) {
+      up.UpLvlGun_Mev();
+      if (frame == 1200) m->GetPrestigeSpeed();
+    }
+  }
+  s.Settle();
+  const auto score = server.Call("GET", std::string("/api/v1/") + kPlayerId + "/score");
+  EXPECT_EQ(score.status, 200);
+  // The server holds what the game uploaded last: at most the score reached.
+  const double uploaded = std::stod(score.body);
+  EXPECT_GT(uploaded, 0.0);
+  EXPECT_LE(uploaded, M::score_MevPlus * (1.0 + 1e-9));
+  return uploaded;
+}
+
+TEST(EventLiveServer, UpgradesAndAPrestigeMakeTheUploadedScoreGrowFaster) {
+  if (!ServerProcess::Available()) GTEST_SKIP() << "no nucleon-server binary";
+  const double plain = PlayTenMinutes(false);
+  ResetGameStatics();
+  const double bought = PlayTenMinutes(true);
+  ASSERT_GT(plain, 0.0);
+  EXPECT_GT(bought, plain * 2.0) << plain << " without upgrades, " << bought << " with";
 }
 
 }  // namespace
