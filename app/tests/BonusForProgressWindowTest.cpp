@@ -16,7 +16,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "GameWindowTest.h"
+#include "OnlineWindowTest.h"
 #include "Main_Singlton/EventMaster.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/LocationButton.h"
@@ -41,27 +41,8 @@ constexpr int kPending = 86400;
 // Into the gap after the first event.
 constexpr int kIntoGap = 100;
 
-class BonusForProgressWindow : public FrontendTest::GameWindowTest {
+class BonusForProgressWindow : public FrontendTest::OnlineWindowTest {
  protected:
-  void TearDown() override {
-    FrontendTest::GameWindowTest::TearDown();
-    ServerAddress::ClearOverride();
-  }
-  // Frames until done holds, waiting on the socket while a request is in flight; bounded.
-  bool PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < end; ++i) {
-      if (done()) return true;
-      if (Engine::Net::HttpClient* http = Engine::Net::HttpService::Client(); http && http->pending() > 0)
-        http->WaitForActivity(10);
-      Steps(1);
-    }
-    return done();
-  }
-  LocationButton* Menu() const {
-    Engine::GameObject* root = session->scene().Find("LocationMenuCanvas");
-    return root ? root->GetComponentInChildren<LocationButton>(true) : nullptr;
-  }
   static OnlineFisrt_BoostForOfflineProgress* Lines() { return LnObj::sin->mnPr_Online1->offlineProgressBoost; }
   static OpenClosePanels* Panels() { return LnObj::sin->openClosePanels; }
 };

@@ -13,7 +13,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Net/HttpService.h"
 #include "Engine/UI/Text.h"
-#include "GameWindowTest.h"
+#include "OnlineWindowTest.h"
 #include "Main_Singlton/LocationButton.h"
 #include "Math-Text-UI/TXTForm.h"
 #include "OnlineControl/OnlineEventControler.h"
@@ -33,28 +33,7 @@ std::string Clock(int seconds) {
   return t;
 }
 
-class OnlineCycleWindow : public FrontendTest::GameWindowTest {
- protected:
-  void TearDown() override {
-    FrontendTest::GameWindowTest::TearDown();
-    ServerAddress::ClearOverride();
-  }
-  // Frames until done holds, waiting on the socket while a request is in flight; bounded.
-  bool PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < end; ++i) {
-      if (done()) return true;
-      if (Engine::Net::HttpClient* http = Engine::Net::HttpService::Client(); http && http->pending() > 0)
-        http->WaitForActivity(10);
-      Steps(1);
-    }
-    return done();
-  }
-  LocationButton* Menu() const {
-    Engine::GameObject* root = session->scene().Find("LocationMenuCanvas");
-    return root ? root->GetComponentInChildren<LocationButton>(true) : nullptr;
-  }
-};
+class OnlineCycleWindow : public FrontendTest::OnlineWindowTest {};
 
 TEST_F(OnlineCycleWindow, TheLocationMenuShowsTheActiveThenThePendingCountdown) {
   if (!ServerProcess::Available()) GTEST_SKIP() << "no nucleon-server binary";

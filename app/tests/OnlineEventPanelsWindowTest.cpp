@@ -15,7 +15,7 @@
 #include "Engine/Net/HttpService.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "GameWindowTest.h"
+#include "OnlineWindowTest.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/LocationButton.h"
 #include "Main_Singlton/MnPr.h"
@@ -36,22 +36,8 @@ using M = MnPr_OnlineFirst;
 using P = PrestigeOnlineFirst;
 using R = OnlineOne_RwrdBonus;
 
-class OnlineEventPanelsWindow : public FrontendTest::GameWindowTest {
+class OnlineEventPanelsWindow : public FrontendTest::OnlineWindowTest {
  protected:
-  void TearDown() override {
-    FrontendTest::GameWindowTest::TearDown();
-    ServerAddress::ClearOverride();
-  }
-  bool PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < end; ++i) {
-      if (done()) return true;
-      if (Engine::Net::HttpClient* http = Engine::Net::HttpService::Client(); http && http->pending() > 0)
-        http->WaitForActivity(10);
-      Steps(1);
-    }
-    return done();
-  }
   // An object by its path under root, or under the scene without one.
   GameObject* At(const std::string& path, GameObject* root = nullptr) const {
     return root ? root->Find(path) : session->scene().Find(path);

@@ -14,7 +14,7 @@
 #include "Engine/Net/HttpService.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "GameWindowTest.h"
+#include "OnlineWindowTest.h"
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/LocationButton.h"
 #include "Main_Singlton/MnPr.h"
@@ -42,22 +42,8 @@ using C = OnlineEventControler;
 using M = MnPr_OnlineFirst;
 using S = OnlineFirstLegendary;
 
-class OnlineEventUpgradesWindow : public FrontendTest::GameWindowTest {
+class OnlineEventUpgradesWindow : public FrontendTest::OnlineWindowTest {
  protected:
-  void TearDown() override {
-    FrontendTest::GameWindowTest::TearDown();
-    ServerAddress::ClearOverride();
-  }
-  bool PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < end; ++i) {
-      if (done()) return true;
-      if (Engine::Net::HttpClient* http = Engine::Net::HttpService::Client(); http && http->pending() > 0)
-        http->WaitForActivity(10);
-      Steps(1);
-    }
-    return done();
-  }
   GameObject* Find(const std::string& path) const { return session->scene().Find(path); }
   // The event's screen, opened from the location menu as a player does.
   void OpenEvent() {

@@ -14,7 +14,7 @@
 #include "Engine/Net/HttpService.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "GameWindowTest.h"
+#include "OnlineWindowTest.h"
 #include "Main_Singlton/LocationButton.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineControl/ServerAddress.h"
@@ -32,27 +32,7 @@ namespace {
 using C = OnlineEventControler;
 using M = MnPr_OnlineFirst;
 
-class OnlineEventWindow : public FrontendTest::GameWindowTest {
- protected:
-  void TearDown() override {
-    FrontendTest::GameWindowTest::TearDown();
-    ServerAddress::ClearOverride();
-  }
-  bool PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < end; ++i) {
-      if (done()) return true;
-      if (Engine::Net::HttpClient* http = Engine::Net::HttpService::Client(); http && http->pending() > 0)
-        http->WaitForActivity(10);
-      Steps(1);
-    }
-    return done();
-  }
-  LocationButton* Menu() const {
-    Engine::GameObject* root = session->scene().Find("LocationMenuCanvas");
-    return root ? root->GetComponentInChildren<LocationButton>(true) : nullptr;
-  }
-};
+class OnlineEventWindow : public FrontendTest::OnlineWindowTest {};
 
 TEST_F(OnlineEventWindow, TheEntryOpensTheEventAndTheGunFiresIntoTheBlock) {
   if (!ServerProcess::Available()) GTEST_SKIP() << "no nucleon-server binary";
