@@ -1,0 +1,34 @@
+#include "Engine/Cloud/DocumentService.h"
+
+#include "Engine/Cloud/SqliteDocumentStore.h"
+#include "Engine/Platform/Paths.h"
+
+namespace Engine::Cloud {
+
+IDocumentStore* DocumentService::Store() {
+  if (!instance) return nullptr;
+  if (!instance->store) instance->store = std::make_unique<SqliteDocumentStore>(DefaultPath());
+  return instance->store.get();
+}
+
+std::string DocumentService::DefaultPath() {
+  if (std::optional<std::string> set = Paths::SystemEnv("NUCLEON_CLOUD_DOCUMENTS"); set && !set->empty()) return *set;
+  std::string dir = Paths::DataDir();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir + "cloud-documents.sqlite3";
+}
+
+void DocumentService::Awake() {
+  if (!instance) instance = this;
+}
+
+void DocumentService::Update(float deltaTime) {
+  (void)deltaTime;
+  if (store) store->Poll();
+}
+
+void DocumentService::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+}  // namespace Engine::Cloud
