@@ -17,6 +17,7 @@
 #include "Main_Singlton/LnObj.h"
 #include "Main_Singlton/MnPr.h"
 #include "Math-Text-UI/LargeNum.h"
+#include "Engine/Cloud/DocumentService.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/SaveWiring.h"
 
@@ -37,6 +38,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     Engine::PlayerPrefs::SetStore(std::make_shared<Engine::SqliteSettingsStore>(Engine::Paths::SettingsFile()));
     Engine::Analytics::SetService(std::make_shared<Engine::FileAnalytics>(Engine::Paths::DataDir() + "/analytics.log"));
     UseLocalGamesService(Engine::Paths::DataDir());
+    Engine::Cloud::DocumentService::filePath = Engine::Cloud::DocumentService::DefaultPath();
   }
   std::shared_ptr<Engine::IClock> clock;
   if (options.seconds >= 0) {

@@ -44,6 +44,7 @@
 #include "Main_Singlton/NewLocationAcces.h"
 #include "Main_Singlton/Loader.h"
 #include "Reactor/MergeRods.h"
+#include "Engine/Cloud/DocumentService.h"
 #include "Engine/Net/HttpService.h"
 #include "Engine/Services/LocalGamesService.h"
 #include "Shop/GiftShops.h"
@@ -63,6 +64,7 @@
 #include "Mini_Game/MiniGameManager.h"
 #include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
+#include "OnlineControl/NewYearEvent.h"
 #include "OnlineControl/GetPaleyerDatasInServer.h"
 #include "OnlineControl/GetPrizeForEvent/ScrollComand.h"
 #include "OnlineControl/LeaderBoardPanel.h"
@@ -118,6 +120,7 @@ void ResetGameStatics() {
   ShopPanel::ResetStatics();
   ShopManager::ResetStatics();
   Engine::Net::HttpService::ResetStatics();
+  Engine::Cloud::DocumentService::ResetStatics();
   MergeRods::ResetStatics();
   // Backbone.
   LnObj::ResetStatics();
@@ -205,6 +208,7 @@ void ResetGameStatics() {
   BonusForOnlinePoints::ResetStatics();
   AuthentificoationForOnline::ResetStatics();
   OnlineEventControler::ResetStatics();
+  NewYearEvent::ResetStatics();
   MnPr_OnlineFirst::ResetStatics();
   PrestigeOnlineFirst::ResetStatics();
   LeaderBoardPanel::ResetStatics();

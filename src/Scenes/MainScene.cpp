@@ -46,6 +46,7 @@
 #include "Scenes/BuildAchievements.h"
 #include "Scenes/BuildAntimatterShop.h"
 #include "Scenes/BuildBonusForProgress.h"
+#include "Scenes/BuildNewYear.h"
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
@@ -367,6 +368,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildBonusForProgress(scene, *hub);
   // The award table, the leaderboard score with its HUD button and the refund panel.
   BuildLeaderBoard(scene, *hub);
+  // The New Year panel and the shared document that switches it.
+  BuildNewYear(scene, *hub);
 
   // Sounds and music with their switches, and the shared particle register.
   BuildSounds(scene, managers);

@@ -1,13 +1,14 @@
 #include "Engine/Cloud/DocumentService.h"
 
 #include "Engine/Cloud/SqliteDocumentStore.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/Paths.h"
 
 namespace Engine::Cloud {
 
 IDocumentStore* DocumentService::Store() {
   if (!instance) return nullptr;
-  if (!instance->store) instance->store = std::make_unique<SqliteDocumentStore>(DefaultPath());
+  if (!instance->store) instance->store = std::make_unique<SqliteDocumentStore>(filePath.empty() ? std::string(":memory:") : filePath);
   return instance->store.get();
 }
 
@@ -24,7 +25,14 @@ void DocumentService::Awake() {
 
 void DocumentService::Update(float deltaTime) {
   (void)deltaTime;
-  if (store) store->Poll();
+  if (!store) return;
+  const double now = Time::realtimeSinceStartup;
+  if (now - lastCheck_ >= changeCheckSeconds) {
+    lastCheck_ = now;
+    store->Poll();
+  } else {
+    store->PollCompletions();
+  }
 }
 
 void DocumentService::OnDestroy() {

@@ -13,11 +13,19 @@ class DocumentService : public Component {
  public:
   static inline DocumentService* instance = nullptr;
 
+  // Changes of other processes are looked for this often, in real seconds; completions and
+  // this process's own changes come every frame.
+  float changeCheckSeconds = 0.5f;
+
   // Set before first use to choose another store (a hosted one, or a fake in tests).
   std::unique_ptr<IDocumentStore> store;
 
-  // The registered service's store, opened at DefaultPath() when none was given; nullptr when
-  // the scene has no service.
+  // The file the game's store opens; empty (tests, a run without files) keeps the documents in
+  // memory.
+  static inline std::string filePath;
+
+  // The registered service's store, opened at filePath when none was given; nullptr when the
+  // scene has no service.
   static IDocumentStore* Store();
   // NUCLEON_CLOUD_DOCUMENTS when set, else cloud-documents.sqlite3 in the data folder.
   static std::string DefaultPath();
@@ -28,6 +36,9 @@ class DocumentService : public Component {
   void Awake() override;
   void Update(float deltaTime) override;
   void OnDestroy() override;
+
+ private:
+  double lastCheck_ = -1.0e9;
 };
 
 }  // namespace Engine::Cloud

@@ -100,6 +100,8 @@ class IDocumentStore {
 
   // Delivers what is due: completions, then changes seen since the last poll.
   virtual void Poll() = 0;
+  // Only the completions: cheap enough for every frame.
+  virtual void PollCompletions() = 0;
 };
 
 }  // namespace Engine::Cloud

@@ -57,6 +57,7 @@ struct SqliteDocumentStore::Impl {
   std::uint64_t nextToken = 1;
   std::int64_t dataVersion = -1;
   bool ownWrite = false;
+  bool firstDue = false;  // a listener waits for its first delivery
 
   bool Open(const std::string& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -154,14 +155,16 @@ struct SqliteDocumentStore::Impl {
     return sqlite3_step(s.stmt) == SQLITE_ROW ? sqlite3_column_int64(s.stmt, 0) : -1;
   }
 
-  void DeliverChanges() {
+  // Other processes' changes are seen through the file's data version, which costs a query;
+  // this store's own writes and new listeners need none.
+  void DeliverChanges(bool lookAtOthers) {
     if (listeners.empty()) return;
+    if (!lookAtOthers && !ownWrite && !firstDue) return;
     const std::int64_t version = DataVersion();
-    bool firstDue = false;
-    for (const auto& [token, l] : listeners) firstDue = firstDue || l.seen < 0;
     if (!firstDue && !ownWrite && version == dataVersion) return;
     dataVersion = version;
     ownWrite = false;
+    firstDue = false;
     std::vector<std::uint64_t> tokens;
     for (const auto& [token, l] : listeners) tokens.push_back(token);
     for (std::uint64_t token : tokens) {
@@ -281,14 +284,20 @@ ListenerRegistration SqliteDocumentStore::Listen(const DocumentReference& ref,
                                                  std::function<void(const DocumentSnapshot&)> onChange) {
   const std::uint64_t token = impl_->nextToken++;
   impl_->listeners[token] = Impl::Listener{ref, std::move(onChange), -1};
+  impl_->firstDue = true;
   return ListenerRegistration(remover_, token);
 }
 
 void SqliteDocumentStore::Poll() {
+  PollCompletions();
+  impl_->DeliverChanges(true);
+}
+
+void SqliteDocumentStore::PollCompletions() {
   // Callbacks may ask for more; that waits for the next poll.
   std::vector<std::function<void()>> now = std::exchange(impl_->due, {});
   for (auto& f : now) f();
-  impl_->DeliverChanges();
+  impl_->DeliverChanges(false);
 }
 
 }  // namespace Engine::Cloud

@@ -29,6 +29,7 @@ class SqliteDocumentStore final : public IDocumentStore {
   ListenerRegistration Listen(const DocumentReference& ref,
                               std::function<void(const DocumentSnapshot&)> onChange) override;
   void Poll() override;
+  void PollCompletions() override;
 
   // False when the store runs from memory.
   bool IsPersistent() const;
