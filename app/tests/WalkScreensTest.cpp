@@ -526,16 +526,26 @@ GameObject* EventBubble(int step) {
   auto* learn = host ? host->GetComponent<LearnOnlineFirst_Bubl>() : nullptr;
   return learn && static_cast<size_t>(step) < learn->bubls.size() ? learn->bubls[static_cast<size_t>(step)] : nullptr;
 }
+LearnOnlineFirst_Bubl* EventLearning() {
+  GameObject* host = walkedScene->Find("OnlineFirst/Learning");
+  return host ? host->GetComponent<LearnOnlineFirst_Bubl>() : nullptr;
+}
 Screen EventBubbleStep(int step) {
   static const char* names[] = {"online event, fire bubble", "online event, collect bubble",
                                 "online event, upgrade bubble", "online event, prestige bubble"};
+  // The tutorial's own checks are held off while a bubble is shown by hand: they would take it
+  // down again whenever the game's state does not call for it at that moment.
+  static int32_t heldStep = 0;
   return Screen{names[step], [step](OpenClosePanels&) { return EventBubble(step) != nullptr; },
                 [step](OpenClosePanels&) {
                   EnterEvent();
+                  heldStep = EventLearning()->numLearning;
+                  EventLearning()->numLearning = -1;
                   EventBubble(step)->SetActive(true);
                 },
                 [step](OpenClosePanels&) {
                   EventBubble(step)->SetActive(false);
+                  EventLearning()->numLearning = heldStep;
                   LeaveEvent();
                 },
                 [step](OpenClosePanels&) { return EventBubble(step); }};
