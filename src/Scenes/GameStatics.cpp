@@ -65,6 +65,8 @@
 #include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/NewYearEvent.h"
+#include "OnlineControl/TeamEvent/GameEventManager.h"
+#include "OnlineControl/Test/IdentifyEvents.h"
 #include "OnlineControl/GetPaleyerDatasInServer.h"
 #include "OnlineControl/GetPrizeForEvent/ScrollComand.h"
 #include "OnlineControl/LeaderBoardPanel.h"
@@ -209,6 +211,8 @@ void ResetGameStatics() {
   AuthentificoationForOnline::ResetStatics();
   OnlineEventControler::ResetStatics();
   NewYearEvent::ResetStatics();
+  GameEventManager::ResetStatics();
+  IdentifyEvents::ResetStatics();
   MnPr_OnlineFirst::ResetStatics();
   PrestigeOnlineFirst::ResetStatics();
   LeaderBoardPanel::ResetStatics();
