@@ -1,7 +1,6 @@
 #include "Engine/Cloud/DocumentService.h"
 
 #include "Engine/Cloud/SqliteDocumentStore.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Platform/Paths.h"
 
 namespace Engine::Cloud {
@@ -26,7 +25,7 @@ void DocumentService::Awake() {
 void DocumentService::Update(float deltaTime) {
   (void)deltaTime;
   if (!store) return;
-  const double now = Time::realtimeSinceStartup;
+  const double now = wallClock ? wallClock->Now() : 0.0;
   if (now - lastCheck_ >= changeCheckSeconds) {
     lastCheck_ = now;
     store->Poll();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Cloud/DocumentStore.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Component.h"
 
 namespace Engine::Cloud {
@@ -13,9 +14,11 @@ class DocumentService : public Component {
  public:
   static inline DocumentService* instance = nullptr;
 
-  // Changes of other processes are looked for this often, in real seconds; completions and
-  // this process's own changes come every frame.
+  // Changes of other processes are looked for this often, in seconds of the wall clock (they
+  // happen in the world's time, not the game's: a fast-forwarded run looks no more often), and
+  // each look costs the file's locks. Completions and this process's own changes come every frame.
   float changeCheckSeconds = 0.5f;
+  std::shared_ptr<IClock> wallClock = std::make_shared<SystemClock>();
 
   // Set before first use to choose another store (a hosted one, or a fake in tests).
   std::unique_ptr<IDocumentStore> store;

@@ -149,10 +149,15 @@ struct SqliteDocumentStore::Impl {
     return error;
   }
 
+  // Prepared once: it is asked for on every look at other processes' changes.
+  Statement dataVersionStmt;
   std::int64_t DataVersion() {
-    Statement s;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &s.stmt, nullptr) != SQLITE_OK) return -1;
-    return sqlite3_step(s.stmt) == SQLITE_ROW ? sqlite3_column_int64(s.stmt, 0) : -1;
+    if (!dataVersionStmt.stmt &&
+        sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &dataVersionStmt.stmt, nullptr) != SQLITE_OK)
+      return -1;
+    const std::int64_t v = sqlite3_step(dataVersionStmt.stmt) == SQLITE_ROW ? sqlite3_column_int64(dataVersionStmt.stmt, 0) : -1;
+    sqlite3_reset(dataVersionStmt.stmt);
+    return v;
   }
 
   // Other processes' changes are seen through the file's data version, which costs a query;
@@ -194,6 +199,8 @@ SqliteDocumentStore::SqliteDocumentStore(const std::string& path) : impl_(std::m
 
 SqliteDocumentStore::~SqliteDocumentStore() {
   remover_.reset();
+  sqlite3_finalize(impl_->dataVersionStmt.stmt);
+  impl_->dataVersionStmt.stmt = nullptr;
   sqlite3_close(impl_->db);
 }
 
