@@ -18,6 +18,7 @@
 #include "Main_Singlton/NewLocationAcces.h"
 #include "Medals/DataMedals.h"
 #include "Medals/SredingerPanel.h"
+#include "OnlineControl/GetPrizeForEvent/DataBaseGetPrizeOnline.h"
 #include "Reactor/DataBaseReactor.h"
 
 namespace FrontendTest {
@@ -79,6 +80,10 @@ inline void AddComponentTables(Engine::GameObject& o, std::set<std::string>& out
   if (auto* c = o.GetComponent<Language>()) add(c->allLangImage);
   if (auto* c = o.GetComponent<SredingerPanel>()) add(c->allBonusSprites);
   if (auto* c = o.GetComponent<NewLocationAcces>()) add(c->bttnSprite);
+  if (auto* c = o.GetComponent<DataBaseGetPrizeOnline>()) {
+    add(c->medalSprt1);
+    add(c->medalSprt2);
+  }
 }
 
 // Every sprite name of the scene (inactive objects and disabled pictures included), the tables

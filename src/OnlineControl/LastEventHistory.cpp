@@ -43,6 +43,9 @@ LastEvent::LastEvent(int32_t rank, double score, int32_t allUsers, int32_t NumEv
 }
 
 void LastEvent::CalckYuorPrize(int32_t Rate, float LeaderPercent) {
+  lastEvent_MedalNum = noMedal;
+  lastEvent_QuantPrize = 0;
+  lastEvent_PointPrize = 0;
   if (Rate >= 1 && Rate < 6) {
     const auto i = static_cast<std::size_t>(Rate - 1);
     lastEvent_MedalNum = Rate - 1;
@@ -50,29 +53,26 @@ void LastEvent::CalckYuorPrize(int32_t Rate, float LeaderPercent) {
     lastEvent_PointPrize = Prize::pointsRewards[i];
     return;
   }
-  if (Rate < 1) {
-    // No place earns nothing; the tables start at place 1.
-    lastEvent_MedalNum = 12;
-    lastEvent_QuantPrize = 0;
-    lastEvent_PointPrize = 0;
-    return;
-  }
+  // The tables start at place 1; a share the buckets do not hold earns nothing either.
+  if (Rate < 1) return;
   CaclPrizePercentRate(LeaderPercent);
-  const auto b = static_cast<std::size_t>(lastEvent_MedalNum - 5);
+  if (lastEvent_MedalNum == noMedal) return;
+  const auto b = static_cast<std::size_t>(lastEvent_MedalNum - Prize::placeCount);
   lastEvent_QuantPrize = Prize::percentageQuantumRewards[b];
   lastEvent_PointPrize = Prize::percentagePointsRewards[b];
 }
 
 void LastEvent::CaclPrizePercentRate(float LeaderPercent) {
+  lastEvent_MedalNum = noMedal;
+  // NaN fails both tests.
+  if (!(LeaderPercent >= 0.0f && LeaderPercent <= Prize::percentageThresholds.back())) return;
   const auto& t = Prize::percentageThresholds;
-  std::size_t b = t.size() - 1;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (LeaderPercent <= t[i]) {
-      b = i;
-      break;
+      lastEvent_MedalNum = Prize::placeCount + static_cast<int32_t>(i);
+      return;
     }
   }
-  lastEvent_MedalNum = 5 + static_cast<int32_t>(b);
 }
 
 std::optional<LastEvent> LastEvent::FromJson(std::string_view json, int32_t eventNum) {
@@ -86,9 +86,12 @@ std::optional<LastEvent> LastEvent::FromJson(std::string_view json, int32_t even
   const std::optional<int32_t> users = Int32(row, "usersCount");
   const auto score = row.find("score");
   if (!rating || !users || score == row.end() || !score->is_number()) return std::nullopt;
-  // A place below 1, or a rating of fewer players than none, is no result.
+  // A place below 1, a rating of fewer players than none, or a place beyond the rating is no
+  // result: it earns nothing.
   if (*rating < 1 || *users < 0) return std::nullopt;
-  return LastEvent(*rating, score->get<double>(), *users, eventNum);
+  LastEvent e(*rating, score->get<double>(), *users, eventNum);
+  if (e.lastEvent_MedalNum == noMedal) return std::nullopt;
+  return e;
 }
 
 LastEventHistory LastEventHistory::Load(const std::string& jsonSave) {

@@ -17,15 +17,18 @@ struct LastEvent {
   int32_t lastEvent_QuantPrize = 0;
   int32_t lastEvent_PointPrize = 0;
 
+  // The medal index of a result that earns nothing: a place below 1, or from place 6 on a share
+  // of the players outside 0 to 100 % (a place beyond the player count, or no players).
+  static constexpr int32_t noMedal = -1;
+
   LastEvent() = default;
-  // rank must be 1 or more: FromJson turns away every other place.
   LastEvent(int32_t rank, double score, int32_t allUsers, int32_t NumEvent);
 
   void CalckYuorPrize(int32_t Rate, float LeaderPercent);
   void CaclPrizePercentRate(float LeaderPercent);
 
   // The result in the answer of the previous-result request, or nothing when it holds no row
-  // with a place of 1 or more.
+  // or the row's place earns no medal.
   static std::optional<LastEvent> FromJson(std::string_view json, int32_t eventNum);
 
   template <class V>

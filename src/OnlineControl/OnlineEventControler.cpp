@@ -32,6 +32,8 @@ constexpr const char* kLog = "OnlineEventControler: ";
 // The event this device keeps progress for; a settings key of its own, since the save
 // record's members are fixed.
 constexpr const char* kPlayedEventKey = "OnlineEventPlayed";
+// A flag per event: the previous result's prize, fetched during that event, was paid.
+constexpr const char* kPrizeTakenKey = "OnlinePrizeTaken_";
 
 int32_t Clamp32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
@@ -329,6 +331,14 @@ void OnlineEventControler::CheckTimer_ServerRequest() {
   Launch(GetEventTime(), &resync_);
 }
 
+bool OnlineEventControler::PrizeTaken(int32_t currentEventId) {
+  return Engine::PlayerPrefs::HasKey(kPrizeTakenKey + std::to_string(currentEventId));
+}
+
+void OnlineEventControler::MarkPrizeTaken(int32_t currentEventId) {
+  Engine::PlayerPrefs::SetFlag(kPrizeTakenKey + std::to_string(currentEventId));
+}
+
 bool OnlineEventControler::CheckOnlineStatus_Gun() {
   return thisEvent && thisEvent->data.type == gun && curentEventStatus == active;
 }
@@ -466,6 +476,11 @@ Engine::Routine OnlineEventControler::GetPlayerInfo_LastEvent() {
     // A readable answer without a row of the player: the server lists no result to collect.
     std::optional<Engine::Json::Document> doc = Engine::Json::Parse(r.text);
     if (doc && doc->is_object() && doc->value("success", false)) PreviousEventDealtWith();
+    co_return;
+  }
+  // Paid already in an earlier run whose save did not keep the take: dealt with, not shown again.
+  if (thisEvent && PrizeTaken(thisEvent->data.id)) {
+    PreviousEventDealtWith();
     co_return;
   }
   lastEventData = *result;

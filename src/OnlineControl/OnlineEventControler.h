@@ -72,6 +72,11 @@ class OnlineEventControler : public Engine::Component {
   void CheckTimer_ServerRequest();
   // The current event is the gun event and it runs (an event that ended since does not count).
   static bool CheckOnlineStatus_Gun();
+  // The prize of the previous event's result, fetched while event currentEventId was the
+  // server's, has been paid: kept in the settings store at the take, so a result fetched again
+  // (the save lost the take) pays nothing.
+  static bool PrizeTaken(int32_t currentEventId);
+  static void MarkPrizeTaken(int32_t currentEventId);
 
   // Routines.
   Engine::Routine InitializeApiBase();

@@ -68,7 +68,7 @@ InfoPrizeOnline_Block* AwardRow(SceneKit& ui, GameObject* content, int medal) {
 
   row->rank_Tr_Txt = ui.Label(o, "Position", {-300.0f, 0.0f}, {320.0f, 84.0f}, 30, kInk, TextAnchor::MiddleLeft);
   GameObject* pic = ui.Box(o, "Medal", {-90.0f, 0.0f}, {84.0f, 84.0f});
-  row->medalImge = ui.Img(pic, DataBaseGetPrizeOnline::medalSprt1[static_cast<size_t>(medal)]);
+  row->medalImge = ui.Img(pic, DataBaseGetPrizeOnline::medalPictures[static_cast<size_t>(medal)]);
   row->medalName_Tr_Txt = ui.Label(o, "MedalName", {75.0f, 18.0f}, {230.0f, 52.0f}, 24, kInk, TextAnchor::MiddleLeft);
   row->rang_Tr_Txt = ui.Label(o, "RankCaption", {30.0f, -26.0f}, {140.0f, 36.0f}, 22, kDim, TextAnchor::MiddleLeft);
   row->rang_Value_Txt = ui.Label(o, "Rank", {140.0f, -26.0f}, {70.0f, 36.0f}, 24, kAccent, TextAnchor::MiddleLeft);
@@ -110,7 +110,7 @@ void AwardButton(SceneKit& ui, LocationButton& menu, OpenClosePanels* ocp) {
   GameObject* entries = entry->parent();
   const Vector2 at{entry->rect.anchoredPosition.x, entry->rect.anchoredPosition.y - 130.0f};
   Engine::Button* b = ui.Button(entries, "AwardScheme", at, {640.0f, 96.0f}, "button_panel", kAwardButton);
-  ui.Img(ui.Box(b->gameObject(), "Icon", {-270.0f, 0.0f}, {72.0f, 72.0f}), DataBaseGetPrizeOnline::medalSprt1[0]);
+  ui.Img(ui.Box(b->gameObject(), "Icon", {-270.0f, 0.0f}, {72.0f, 72.0f}), DataBaseGetPrizeOnline::medalPictures[0]);
   TextBinding::On(ui.Label(b->gameObject(), "Label", {30.0f, 0.0f}, {500.0f, 80.0f}, 34, kInk), &TranslateData::awardScheme);
   b->onClick.AddListener(ocp, [ocp] { ocp->Open_PrizeOnline_Panel(); });
 }

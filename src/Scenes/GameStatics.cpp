@@ -64,6 +64,7 @@
 #include "Mini_Game/MiniGameManager.h"
 #include "OfflineBonus/OfflineBonus.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
+#include "OnlineControl/GetPrizeForEvent/GetDataAndCalcPrize.h"
 #include "OnlineControl/NewYearEvent.h"
 #include "OnlineControl/TeamEvent/GameEventManager.h"
 #include "OnlineControl/Test/IdentifyEvents.h"
@@ -211,6 +212,7 @@ void ResetGameStatics() {
   AuthentificoationForOnline::ResetStatics();
   OnlineEventControler::ResetStatics();
   NewYearEvent::ResetStatics();
+  GetDataAndCalcPrize::ResetStatics();
   GameEventManager::ResetStatics();
   IdentifyEvents::ResetStatics();
   MnPr_OnlineFirst::ResetStatics();

@@ -47,6 +47,7 @@
 #include "Scenes/BuildAntimatterShop.h"
 #include "Scenes/BuildBonusForProgress.h"
 #include "Scenes/BuildNewYear.h"
+#include "Scenes/BuildOnlinePrizes.h"
 #include "Scenes/BuildCardGenerator.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
@@ -366,6 +367,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildOnlineFirstScreen(scene, *hub);
   // The bonus-for-progress panel, its button on the event screen and the boosts' badges.
   BuildBonusForProgress(scene, *hub);
+  BuildOnlinePrizes(scene, *hub);
   // The award table, the leaderboard score with its HUD button and the refund panel.
   BuildLeaderBoard(scene, *hub);
   // The New Year panel and the shared document that switches it.

@@ -10,17 +10,23 @@
 namespace {
 
 TEST(LastEvent, ThePlaceGivesTheMedalAndThePrizes) {
+  constexpr int none = LastEvent::noMedal;
   struct Case {
     int rank, users;
     float percent;
     int medal, quants, points;
   } const cases[] = {
       {1, 10, 10.0f, 0, 250, 220},    {3, 1000, 0.3f, 2, 150, 150},  {5, 5, 100.0f, 4, 75, 100},
-      {6, 6, 100.0f, 12, 2, 2},       {7, 6, 700.0f / 6.0f, 12, 2, 2}, {50, 1000, 5.0f, 5, 50, 50},
-      {51, 1000, 5.1f, 6, 50, 35},    {200, 1000, 20.0f, 7, 40, 24}, {201, 1000, 20.1f, 8, 30, 15},
-      {900, 1000, 90.0f, 11, 5, 4},   {8, 0, 0.0f, 12, 2, 2},
-      // No place earns nothing (the tables start at place 1).
-      {0, 10, 0.0f, 12, 0, 0},        {-1, 10, -10.0f, 12, 0, 0},
+      {1, 1000, 0.1f, 0, 250, 220},   {5, 1000, 0.5f, 4, 75, 100},   {6, 1000, 0.6f, 5, 50, 50},
+      {6, 6, 100.0f, 12, 2, 2},       {50, 1000, 5.0f, 5, 50, 50},   {51, 1000, 5.1f, 6, 50, 35},
+      {100, 1000, 10.0f, 6, 50, 35},  {101, 1000, 10.1f, 7, 40, 24}, {200, 1000, 20.0f, 7, 40, 24},
+      {201, 1000, 20.1f, 8, 30, 15},  {900, 1000, 90.0f, 11, 5, 4},
+      // The first five places need no share of the players.
+      {1, 0, 0.0f, 0, 250, 220},
+      // Beyond the rating, no players, or no place at all: no medal and nothing to pay.
+      {7, 6, 700.0f / 6.0f, none, 0, 0}, {8, 0, 0.0f, none, 0, 0},
+      {0, 10, 0.0f, none, 0, 0},         {-1, 10, -10.0f, none, 0, 0},
+      {0, 1000, 0.0f, none, 0, 0},       {-1, 1000, -0.1f, none, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rank) + " of " + std::to_string(c.users));
@@ -34,6 +40,16 @@ TEST(LastEvent, ThePlaceGivesTheMedalAndThePrizes) {
     EXPECT_EQ(e.lastEvent_eventNUm, 17);
     EXPECT_EQ(e.lastEvent_rank, c.rank);
     EXPECT_EQ(e.lastEvent_allUsers, c.users);
+    // The server's answer of the same place is a result exactly when it earns a medal.
+    const std::string json = "{\"success\":true,\"data\":[{\"rating\":" + std::to_string(c.rank) +
+                             ",\"score\":12.5,\"usersCount\":" + std::to_string(c.users) + "}]}";
+    const std::optional<LastEvent> read = LastEvent::FromJson(json, 17);
+    ASSERT_EQ(read.has_value(), c.medal != none);
+    if (read) {
+      EXPECT_EQ(read->lastEvent_MedalNum, c.medal);
+      EXPECT_EQ(read->lastEvent_QuantPrize, c.quants);
+      EXPECT_EQ(read->lastEvent_PointPrize, c.points);
+    }
   }
 }
 

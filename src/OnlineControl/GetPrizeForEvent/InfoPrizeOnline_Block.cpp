@@ -55,7 +55,7 @@ void InfoPrizeOnline_Block::BaseAppoints(int rank) {
   }
   Write(quantPrize_Val_Txt, std::to_string(quants));
   Write(pointPrize_Val_Txt, std::to_string(points));
-  if (medalImge) medalImge->sprite = Prizes::medalSprt1[row];
+  if (medalImge) medalImge->sprite = Prizes::medalPictures[row];
 }
 
 void InfoPrizeOnline_Block::AppointDatas(int rank, const TranslateData& td) {
