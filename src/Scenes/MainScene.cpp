@@ -50,6 +50,7 @@
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
 #include "Scenes/BuildOnline.h"
+#include "Scenes/BuildOnlineBonusShop.h"
 #include "Scenes/BuildOnlineFirstScreen.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
@@ -365,6 +366,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildOnlineFirstScreen(scene, *hub);
   // The bonus-for-progress panel, its button on the event screen and the boosts' badges.
   BuildBonusForProgress(scene, *hub);
+  BuildOnlineBonusShop(scene, *hub);
   // The award table, the leaderboard score with its HUD button and the refund panel.
   BuildLeaderBoard(scene, *hub);
 
