@@ -1,39 +1,56 @@
 #include "OnlineControl/LineBonusOnline.h"
 
-#include "Engine/UI/Button.h"
-#include "Main_Singlton/LnObj.h"
-#include "Main_Singlton/MnPr.h"
+#include <cstddef>
+
 #include "OnlineControl/BonusForOnlinePoints.h"
-#include "OnlineControl/BonusOnlineOneBlock.h"
-#include "OnlineControl/GetPrizeForEvent/DataBaseGetPrizeOnline.h"
 
-void LineBonusOnline::Select(int level) {
-  BonusForOnlinePoints::currentBlockNum = level;
-  BonusForOnlinePoints::currentLine = numLine;
-}
-
-void LineBonusOnline::PressBlock_1() { Select(0); }
-void LineBonusOnline::PressBlock_2() { Select(1); }
-void LineBonusOnline::PressBlock_3() { Select(2); }
-
-void LineBonusOnline::CheckAllBttn() {
-  const MnPr* mn = LnObj::sin ? LnObj::sin->mnPr : nullptr;
-  const int points = mn ? mn->online_BonusPoints : 0;
-  const int running = BonusOnlineOneBlock::ApointWorkBlock(numLine);
-  BonusOnlineOneBlock* blocks[] = {first_BLocks, second_BLocks, third_BLocks};
-  for (int level = 0; level < DataBaseGetPrizeOnline::levelCount; ++level) {
-    BonusOnlineOneBlock* b = blocks[level];
-    if (!b || !b->buyBttn) continue;
-    const bool affordable = points >= DataBaseGetPrizeOnline::cost_OnlineBonus[static_cast<size_t>(level)];
-    b->buyBttn->interactable = affordable && (running < 0 || running == level);
+BonusOnlineOneBlock* LineBonusOnline::Block(int number) {
+  switch (number) {
+    case 0: return &first_BLocks;
+    case 1: return &second_BLocks;
+    case 2: return &third_BLocks;
+    default: return nullptr;
   }
 }
 
+void LineBonusOnline::StartBlock() { BaseAppoint(Blocks()); }
+
+void LineBonusOnline::BaseAppoint(const std::array<BonusOnlineOneBlock*, 3>& blocks) {
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    BonusOnlineOneBlock* b = blocks[i];
+    if (!b) continue;
+    b->num = static_cast<int32_t>(i);
+    b->AppointText_Value_Percent(numLine);
+    b->AppointText_Timer();
+    b->AppointButton(BonusOnlineOneBlock::ApointWorkBlock(numLine));
+  }
+}
+
+void LineBonusOnline::PressBlock_1() {
+  BonusForOnlinePoints::currentBlockNum = first_BLocks.num;
+  BonusForOnlinePoints::currentLine = numLine;
+}
+
+void LineBonusOnline::PressBlock_2() {
+  BonusForOnlinePoints::currentBlockNum = second_BLocks.num;
+  BonusForOnlinePoints::currentLine = numLine;
+}
+
+void LineBonusOnline::PressBlock_3() {
+  BonusForOnlinePoints::currentBlockNum = third_BLocks.num;
+  BonusForOnlinePoints::currentLine = numLine;
+}
+
+void LineBonusOnline::CheckAllBttn() {
+  for (BonusOnlineOneBlock* b : Blocks()) b->AppointButton(BonusOnlineOneBlock::ApointWorkBlock(numLine));
+}
+
+void LineBonusOnline::TimerBlock(int number, int timerValue) {
+  if (BonusOnlineOneBlock* b = Block(number)) b->Appoint_Timing_BonusEnd(timerValue);
+}
+
 void LineBonusOnline::OnenCloseTimer(int number, bool isOpen, int timerValue) {
-  BonusOnlineOneBlock* picked = number == 0 ? first_BLocks : number == 1 ? second_BLocks : number == 2 ? third_BLocks
-                                                                                                       : nullptr;
-  if (picked) picked->OpenCloseTimerBlock(isOpen, timerValue);
+  if (BonusOnlineOneBlock* b = Block(number)) b->OpenCloseTimerBlock(isOpen, timerValue);
   if (isOpen) return;
-  for (BonusOnlineOneBlock* b : {first_BLocks, second_BLocks, third_BLocks})
-    if (b) b->OpenCloseTimerBlock(false, timerValue);
+  for (BonusOnlineOneBlock* b : Blocks()) b->OpenCloseTimerBlock(false, timerValue);
 }

@@ -52,6 +52,7 @@
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
 #include "Scenes/BuildOnline.h"
+#include "Scenes/BuildOnlineBonusShop.h"
 #include "Scenes/BuildOnlineFirstScreen.h"
 #include "Scenes/BuildEncyclopedia.h"
 #include "Scenes/BuildHud.h"
@@ -367,7 +368,10 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildOnlineFirstScreen(scene, *hub);
   // The bonus-for-progress panel, its button on the event screen and the boosts' badges.
   BuildBonusForProgress(scene, *hub);
+  // The event-end wait, the prize panel and the gallery of past medals.
   BuildOnlinePrizes(scene, *hub);
+  // The online bonus shop, the running bonuses list and the bonus icon on the HUD.
+  BuildOnlineBonusShop(scene, *hub);
   // The award table, the leaderboard score with its HUD button and the refund panel.
   BuildLeaderBoard(scene, *hub);
   // The New Year panel and the shared document that switches it.

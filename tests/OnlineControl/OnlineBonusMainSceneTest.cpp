@@ -15,9 +15,13 @@
 #include "ComputerLocation/ComputerLineProgress.h"
 #include "Engine/Debug.h"
 #include "Engine/Settings/PlayerPrefs.h"
+#include "Engine/UI/Button.h"
+#include "Main_Singlton/OpenClosePanels.h"
 #include "Main_Singlton/SaveTestSupport.h"
 #include "OnlineControl/BonusForOnlinePoints.h"
 #include "OnlineControl/GetPrizeForEvent/DataBaseGetPrizeOnline.h"
+#include "OnlineControl/LineBonusOnline.h"
+#include "OnlineControl/OnlineUpgradeSystemPanel.h"
 #include "OnlineControl/SaveBonusOnlineValue.h"
 
 namespace {
@@ -125,6 +129,87 @@ INSTANTIATE_TEST_SUITE_P(EveryLine, OnlineBonusMainScene,
                          ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 0},
                                            std::pair{4, 1}, std::pair{5, 2}, std::pair{6, 0}, std::pair{7, 1},
                                            std::pair{8, 2}),
+                         [](const auto& info) { return "Line" + std::to_string(info.param.first); });
+
+class OnlineBonusShopEveryLine : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  ~OnlineBonusShopEveryLine() override { ResetGameStatics(); }
+  static BonusOnlineOneBlock& Block(const SaveTest::GameScene& g, int line, int level) {
+    return *g.hub().onlineBonus->panel->allLines[static_cast<size_t>(line)]->Block(level);
+  }
+  static std::vector<bool> TimersShown(const SaveTest::GameScene& g, int line) {
+    std::vector<bool> out;
+    for (int level = 0; level < 3; ++level) out.push_back(Block(g, line, level).timerBlock_Go->activeSelf());
+    return out;
+  }
+  // The data centre computes the hand chance only when it is used.
+  static std::vector<double> Owner(const SaveTest::GameScene& g, int line) {
+    if (line == B::handleChance_LineNym) B::Recalculate(line);
+    return OwnerValue(g, line);
+  }
+};
+
+// Every line bought with the shop screen's button: it runs and boosts its owner, survives a save
+// and a restart of the scene with its running-timer block and the HUD icon, and at its end the
+// owner holds the idle value again.
+TEST_P(OnlineBonusShopEveryLine, BoughtOnTheScreenItRunsResumesAfterARestartAndEndsWithItsOwnerRecomputed) {
+  const auto [line, level] = GetParam();
+  const auto l = static_cast<size_t>(level);
+  const int price = Prizes::cost_OnlineBonus[l];
+  const int duration = Prizes::timeWork_OnlineBonus[l];
+  const float bought = Prizes::bonusPower[l][static_cast<size_t>(line)];
+  std::vector<bool> runningTimers(3, false);
+  runningTimers[l] = true;
+  StoreGame("", 60);
+  {
+    SaveTest::GameScene g;
+    const std::vector<double> idle = Owner(g, line);
+    g.hub().openClosePanels->OpenOnlineUpgradePanel();
+    g.Step(0.0);
+    ASSERT_TRUE(Block(g, line, level).by_Bttn->Press());
+    EXPECT_EQ(g.mn().online_BonusPoints, 60 - price);
+    EXPECT_EQ(B::LineWorkNum(line), level);
+    EXPECT_EQ(B::LineTimer(line), duration);
+    EXPECT_EQ(B::LineMultip(line), bought);
+    EXPECT_EQ(TimersShown(g, line), runningTimers);
+    EXPECT_TRUE(g.hub().onlineBonus->medalOnline->activeSelf());
+    const std::vector<double> boosted = Owner(g, line);
+    if (!idle.empty()) {
+      EXPECT_NE(boosted, idle) << "the owner recomputes at the purchase";
+    }
+    g.Ticks(10);
+    g.save().SaveMn();
+  }
+  ResetGameStatics();
+  {
+    SaveTest::GameScene g;
+    EXPECT_EQ(g.mn().online_BonusPoints, 60 - price);
+    EXPECT_EQ(B::LineWorkNum(line), level);
+    EXPECT_GE(B::LineTimer(line), duration - 11);
+    EXPECT_LE(B::LineTimer(line), duration - 10);
+    EXPECT_EQ(B::LineMultip(line), bought);
+    EXPECT_EQ(TimersShown(g, line), runningTimers) << "opened by the start-up before the screen shows";
+    EXPECT_TRUE(g.hub().onlineBonus->medalOnline->activeSelf());
+    const std::vector<double> whileRunning = Owner(g, line);
+
+    B::LineTimer(line) = 2;
+    g.Ticks(3);
+    EXPECT_EQ(B::LineWorkNum(line), -1);
+    EXPECT_EQ(B::LineMultip(line), B::IdleValue(line));
+    EXPECT_EQ(TimersShown(g, line), std::vector<bool>(3, false));
+    EXPECT_FALSE(g.hub().onlineBonus->medalOnline->activeSelf());
+    const std::vector<double> afterEnd = OwnerValue(g, line);
+    EXPECT_EQ(Owner(g, line), afterEnd) << "already recomputed at the end";
+    if (!afterEnd.empty()) {
+      EXPECT_NE(whileRunning, afterEnd);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLine, OnlineBonusShopEveryLine,
+                         ::testing::Values(std::pair{0, 2}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 2},
+                                           std::pair{4, 0}, std::pair{5, 1}, std::pair{6, 2}, std::pair{7, 0},
+                                           std::pair{8, 1}),
                          [](const auto& info) { return "Line" + std::to_string(info.param.first); });
 
 // A bought line, saved mid-run and loaded by the next start, resumes with the time left at the

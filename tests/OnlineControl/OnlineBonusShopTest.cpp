@@ -28,19 +28,18 @@ class OnlineBonusShop : public ::testing::Test {
     shop = s.Make<B>("bonus");
     shop->medalOnline = s.Panel("medal");
     panel = s.Make<OnlineUpgradeSystemPanel>("panel");
+    panel->thisGo = panel->gameObject();
     for (int line = 0; line < B::allBonusQua; ++line) {
       auto* row = s.scene->CreateObject("row" + std::to_string(line), panel->gameObject())->AddComponent<LineBonusOnline>();
       row->numLine = line;
-      BonusOnlineOneBlock** slots[] = {&row->first_BLocks, &row->second_BLocks, &row->third_BLocks};
       for (int level = 0; level < 3; ++level) {
         Engine::GameObject* o = s.scene->CreateObject("block" + std::to_string(level), row->gameObject());
-        auto* block = o->AddComponent<BonusOnlineOneBlock>();
-        block->blockNum = level;
-        block->buyBttn = o->AddComponent<Engine::Button>();
-        block->timerBlock = s.scene->CreateObject("timer", o);
-        block->timerBlock->SetActive(false);
-        block->timerTxt = block->timerBlock->AddComponent<Engine::Text>();
-        *slots[level] = block;
+        BonusOnlineOneBlock& block = *row->Block(level);
+        block.num = level;
+        block.by_Bttn = o->AddComponent<Engine::Button>();
+        block.timerBlock_Go = s.scene->CreateObject("timer", o);
+        block.timerBlock_Go->SetActive(false);
+        block.timerInTimerBlock_Text = block.timerBlock_Go->AddComponent<Engine::Text>();
       }
       panel->allLines.push_back(row);
     }
@@ -48,11 +47,10 @@ class OnlineBonusShop : public ::testing::Test {
   }
 
   BonusOnlineOneBlock* Block(int line, int level) const {
-    LineBonusOnline* row = panel->allLines[static_cast<size_t>(line)];
-    return level == 0 ? row->first_BLocks : level == 1 ? row->second_BLocks : row->third_BLocks;
+    return panel->allLines[static_cast<size_t>(line)]->Block(level);
   }
-  bool TimerShown(int line, int level) const { return Block(line, level)->timerBlock->activeSelf(); }
-  bool Buyable(int line, int level) const { return Block(line, level)->buyBttn->interactable; }
+  bool TimerShown(int line, int level) const { return Block(line, level)->timerBlock_Go->activeSelf(); }
+  bool Buyable(int line, int level) const { return Block(line, level)->by_Bttn->interactable; }
   void Buy(int line, int level) {
     B::currentLine = line;
     B::currentBlockNum = level;
@@ -137,7 +135,7 @@ TEST_F(OnlineBonusShop, AnEndingLineHidesItsTimersAndGivesTheLevelsBack) {
   EXPECT_FALSE(Buyable(7, 2));
   panel->gameObject()->SetActive(true);
   EventMaster::timerMain_Event.Raise();
-  EXPECT_FALSE(Block(7, 0)->timerTxt->text.empty());
+  EXPECT_FALSE(Block(7, 0)->timerInTimerBlock_Text->text.empty());
   EventMaster::timerMain_Event.Raise();
   EXPECT_EQ(B::transistor_WorkNum, -1);
   EXPECT_EQ(B::transistor_Multip, 1.0f);
