@@ -47,6 +47,7 @@
 #include "Scenes/BuildAntimatterShop.h"
 #include "Scenes/BuildBonusForProgress.h"
 #include "Scenes/BuildCardGenerator.h"
+#include "Scenes/BuildChangeName.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
 #include "Scenes/BuildOnline.h"
@@ -365,6 +366,7 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildOnlineFirstScreen(scene, *hub);
   // The bonus-for-progress panel, its button on the event screen and the boosts' badges.
   BuildBonusForProgress(scene, *hub);
+  BuildChangeName(scene, *hub);
   // The award table, the leaderboard score with its HUD button and the refund panel.
   BuildLeaderBoard(scene, *hub);
 
