@@ -31,6 +31,7 @@
 #include "Engine/Settings/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Atoms/AllSlots.h"
 #include "Atoms/Atom.h"
@@ -68,6 +69,7 @@
 #include "Sciens/ShopSciens.h"
 #include "Mini_Game/MiniGameManager.h"
 #include "Achive/Achivement.h"
+#include "OnlineControl/ChangePlayerNameOnline.h"
 #include "OnlineControl/OnlineEventControler.h"
 #include "OnlineFirstEvent/BonusForOfflineProgress/OnlineBonusTaskInfo.h"
 #include "OnlineFirstEvent/BonusForOfflineProgress/OnlineFisrt_BoostForOfflineProgress.h"
@@ -78,6 +80,7 @@
 #include "OnlineFirstEvent/Gun/UpgradeGunPanel.h"
 #include "OnlineFirstEvent/LegendaryScientist/OnlineFirstLegendary.h"
 #include "OnlineFirstEvent/LegendaryScientist/OnlineLegendary_Panel.h"
+#include "OnlineFirstEvent/Main_OnlineFirstPanel.h"
 #include "OnlineFirstEvent/MnPr_OnlineFirst.h"
 #include "OnlineFirstEvent/Learning/LearnOnlineFirst_Bubl.h"
 #include "OnlineFirstEvent/OpenClose_OnlineFirst_Panel.h"
@@ -463,6 +466,43 @@ void EnterEvent() {
 void LeaveEvent() {
   Locations().GoToMainScene();
   OnlineEventControler::curentEventStatus.clear();
+}
+
+// The event's screen with the player in the rating, and the name panel over it: 0 the list
+// alone, 1 the panel showing the name, 2 the panel editing an 11-character name.
+GameObject* NameChangeObject(const char* path) { return walkedScene->Find(std::string("OnlineEvent/Screen/") + path); }
+Screen NameChange(int stage) {
+  static const char* names[] = {"online event, rating list", "online event, name change",
+                                "online event, name change editing"};
+  return Screen{names[stage], [](OpenClosePanels&) { return NameChangeObject("ChangeName") != nullptr; },
+                [stage](OpenClosePanels&) {
+                  EnterEvent();
+                  MnPr_OnlineFirst::playerInRate = true;
+                  Main_OnlineFirstPanel& main = *LnObj::sin->mnPr_Online1->mainPanel;
+                  main.playerInRate = false;
+                  main.RatePanel();
+                  auto* panel = NameChangeObject("ChangeName")->GetComponent<ChangePlayerNameOnline>();
+                  if (stage >= 1) panel->gameObject()->SetActive(true);
+                  if (stage >= 2) {
+                    panel->NewPLayerName();
+                    panel->nameInputField->SetText("WWWWWWWWWWW");
+                  }
+                },
+                [](OpenClosePanels&) {
+                  auto* panel = NameChangeObject("ChangeName")->GetComponent<ChangePlayerNameOnline>();
+                  panel->nameInputField->SetText("");
+                  panel->AcceptName();
+                  panel->gameObject()->SetActive(false);
+                  Main_OnlineFirstPanel& main = *LnObj::sin->mnPr_Online1->mainPanel;
+                  MnPr_OnlineFirst::playerInRate = false;
+                  main.playerInRate = false;
+                  main.RatePanel();
+                  LeaveEvent();
+                },
+                [stage](OpenClosePanels&) {
+                  return stage == 0 ? NameChangeObject("Rating/Buttons/ChangeName")
+                                    : NameChangeObject(stage == 1 ? "ChangeName/Window/Show" : "ChangeName/Window/Edit");
+                }};
 }
 
 // The bonus-for-progress lines of a running event in every state a row shows: the modules'
@@ -1047,6 +1087,7 @@ const std::vector<Screen>& Screens() {
       Screen{"online event", [](OpenClosePanels&) { return true; }, [](OpenClosePanels&) { EnterEvent(); },
              [](OpenClosePanels&) { LeaveEvent(); },
              [](OpenClosePanels&) { return Locations().CanvasOnline1->gameObject(); }},
+      NameChange(0), NameChange(1), NameChange(2),
       EVENT_PANEL("online event, cell display", visual_Type_Panel, Open_Visual_Type_Panel),
       EVENT_PANEL("online event, rating help", rate_LearnPanel, Open_Rate_Panel),
       EVENT_PANEL("online event, low antimatter", lohProtonInfo_Panel, Open_LohProtonInfo_Panel),

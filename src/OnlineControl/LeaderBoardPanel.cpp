@@ -26,6 +26,12 @@ float LocalY(const Engine::GameObject& o) {
   return Engine::RectUtility::PlacementOf(*o.parent()).CanvasToLocal(at).y;
 }
 
+// Other players' names come from the server: shown as typed, never as markup.
+void FillRow(User_LeaderBoard& cell, const PlayerTopEntry& row) {
+  if (cell.playerName_Text) cell.playerName_Text->supportRichText = false;
+  cell.AppointText(row.user.name, row.rating, row.score, row.user.id, row.usersCount);
+}
+
 }  // namespace
 
 void LeaderBoardPanel::Awake() {
@@ -65,7 +71,7 @@ void LeaderBoardPanel::AppointVisual(int numRequest) {
       minRate = row.rating - 1;
       boundSet = true;
     }
-    cell->AppointText(row.user.name, row.rating, row.score, row.user.id, row.usersCount);
+    FillRow(*cell, row);
     if (IsOwnRow(row)) {
       userRating = row.rating;
       thisPalyer = row;
@@ -127,7 +133,7 @@ void LeaderBoardPanel::RateNow_PlayerisVisual() {
     User_LeaderBoard* cell = allUsers[i];
     if (!cell) continue;
     const PlayerTopEntry& row = playerAround[i];
-    cell->AppointText(row.user.name, row.rating, row.score, row.user.id, row.usersCount);
+    FillRow(*cell, row);
     if (IsOwnRow(row)) {
       userRating = row.rating;
       thisPalyer = row;

@@ -49,6 +49,7 @@
 #include "Scenes/BuildNewYear.h"
 #include "Scenes/BuildOnlinePrizes.h"
 #include "Scenes/BuildCardGenerator.h"
+#include "Scenes/BuildChangeName.h"
 #include "Scenes/BuildCollider.h"
 #include "Scenes/BuildDataCentre.h"
 #include "Scenes/BuildOnline.h"
@@ -368,6 +369,8 @@ MainScene MainScene::Build(Engine::Scene& scene) {
   BuildOnlineFirstScreen(scene, *hub);
   // The bonus-for-progress panel, its button on the event screen and the boosts' badges.
   BuildBonusForProgress(scene, *hub);
+  // The name change over the event's rating list.
+  BuildChangeName(scene, *hub);
   // The event-end wait, the prize panel and the gallery of past medals.
   BuildOnlinePrizes(scene, *hub);
   // The online bonus shop, the running bonuses list and the bonus icon on the HUD.
