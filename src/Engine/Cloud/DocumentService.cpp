@@ -25,8 +25,11 @@ void DocumentService::Awake() {
 void DocumentService::Update(float deltaTime) {
   (void)deltaTime;
   if (!store) return;
-  const double now = wallClock ? wallClock->Now() : 0.0;
-  if (now - lastCheck_ >= changeCheckSeconds) {
+  // The wall clock is read every few frames only: a fast-forwarded run has many frames a second.
+  const bool look = ++framesSinceLook_ >= kFramesPerLook;
+  if (look) framesSinceLook_ = 0;
+  const double now = look && wallClock ? wallClock->Now() : lastCheck_;
+  if (look && now - lastCheck_ >= changeCheckSeconds) {
     lastCheck_ = now;
     store->Poll();
   } else {

@@ -41,7 +41,9 @@ class DocumentService : public Component {
   void OnDestroy() override;
 
  private:
+  static constexpr int kFramesPerLook = 16;
   double lastCheck_ = -1.0e9;
+  int framesSinceLook_ = kFramesPerLook;
 };
 
 }  // namespace Engine::Cloud
