@@ -19,9 +19,11 @@ class OnlineWindowTest : public GameWindowTest {
     GameWindowTest::TearDown();
     ServerAddress::ClearOverride();
   }
-  // Frames until done holds, waiting on the socket while a request is in flight; bounded.
+  // Frames until done holds, waiting on the socket while a request is in flight; bounded by the
+  // frames and, against a hang, by wall time (generous: sanitizer builds under a loaded machine
+  // draw a frame in tens of milliseconds).
   bool PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < end; ++i) {
       if (done()) return true;
       if (Engine::Net::HttpClient* http = Engine::Net::HttpService::Client(); http && http->pending() > 0)
