@@ -217,6 +217,8 @@ void BonusForOnlinePoints::UpBonus(int32_t& workNum, int32_t& timer, float& mult
 
 void BonusForOnlinePoints::TimingBonus() {
   for (int i = 0; i < allBonusQua; ++i) {
+    // Idle lines have nothing to count down: no recalculation to prepare.
+    if (LineTimer(i) <= 0) continue;
     const auto speed = [i] { Recalculate(i); };
     const int baseValue = i == handleChance_LineNym ? 0 : 1;
     if (i == knowledge_LineNym) {

@@ -5,7 +5,8 @@
 
 void VisualOptionPanel_TR::Awake() {
   AppointText();
-  EventMaster::timerMain_Event.Add(this, &VisualOptionPanel_TR::AppointText);
+  // Rewritten when the language changes, not every second: the texts depend on nothing else.
+  EventMaster::changeTranslate_Event.Add(this, &VisualOptionPanel_TR::AppointText);
 }
 
 void VisualOptionPanel_TR::AppointText() {
